@@ -1,0 +1,19 @@
+# One interface target that carries the language standard, the warnings and
+# the floating-point rules; every target of the project links it.
+add_library(zinsolt_options INTERFACE)
+target_compile_features(zinsolt_options INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(zinsolt_options INTERFACE
+    -Wall -Wextra -Wpedantic
+    # The figures are specified to the bit: no fused multiply-add, no
+    # reassociation, never fast-math.
+    -ffp-contract=off -fno-fast-math)
+target_compile_definitions(zinsolt_options INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()

@@ -1,0 +1,247 @@
+#include "Restschuldmodul2.h"
+
+#include "Extended.h"
+#include "VerlaufExakt.h"
+#include "VerlaufSchnell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+TBerechnung Berechnung{};
+
+namespace {
+
+// The rows are marked by this unit's own start-up, before main() and
+// before any window can read the record.
+const struct MonateStart
+{
+    MonateStart() { MonateInitialisieren(Berechnung); }
+} monateStart;
+
+inline Extended E(double v)
+{
+    return static_cast<Extended>(v);
+}
+
+// The cent value of an expression evaluated in extended precision: rounded
+// to a double, then to whole cents.
+inline double Cent(Extended e)
+{
+    return Runden2(static_cast<double>(e));
+}
+
+// An amount or rate the steps can work with: finite and inside the 32-bit
+// range of the whole-number tests and of Runden2.
+inline bool Verwendbar(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < 2147483648.0;
+}
+
+} // namespace
+
+void MonateInitialisieren(TBerechnung& b)
+{
+    for (TMonatszeile& m : b.Monate) {
+        m.ZinsFlag = true;
+        m.TilgungFlag = true;
+        m.Sondertilgung = false;
+        m.Sonderbetrag = 0.0;
+    }
+}
+
+void MonateInitialisieren()
+{
+    MonateInitialisieren(Berechnung);
+}
+
+float Potenz(float Basis, float Exponent)
+{
+    const Extended ln = std::log2(static_cast<Extended>(Basis)) * std::numbers::ln2_v<Extended>;
+    return static_cast<float>(std::exp(ln * static_cast<Extended>(Exponent)));
+}
+
+float TilgungssatzFuerLaufzeit(uint8_t Perioden, float Zinssatz, float Jahre)
+{
+    const Extended p = static_cast<Extended>(Perioden);
+    const Extended zins = static_cast<Extended>(Zinssatz);
+    const float q = static_cast<float>(1.0L + zins / (100.0L * p));
+    const float n = static_cast<float>(p * static_cast<Extended>(Jahre));
+    const Extended x = static_cast<Extended>(Potenz(q, n)) * (EinHundertstel * zins);
+    const float anteil = static_cast<float>(x / (static_cast<Extended>(Potenz(q, n)) - 1.0L));
+    return static_cast<float>((static_cast<Extended>(anteil) - EinHundertstel * zins) * 100.0L);
+}
+
+bool MonatBerechnenExakt(TBerechnung& b, uint16_t i)
+{
+    TMonatszeile& zeile = b.Monate[i];
+    bool weiter = true;
+    double t = 0.0;
+    double bestand;
+    if (i == 0) {
+        bestand = Cent(E(b.Anfangsbetrag));
+    } else {
+        const TMonatszeile& vor = b.Monate[i - 1];
+        bestand = Cent(E(vor.Endbestand));
+        zeile.ZinsKumuliert = Cent(E(vor.ZinsKumuliert));
+        zeile.TilgungKumuliert = Cent(E(vor.TilgungKumuliert));
+        zeile.SonderKumuliert = Cent(E(vor.SonderKumuliert));
+    }
+    zeile.Anfangsbestand = Cent(E(bestand));
+    const double z =
+        Cent((E(b.Nominalzins) / static_cast<Extended>(b.Perioden)) * (EinHundertstel * E(bestand)));
+    if (!zeile.Aussetzung) {
+        t = Cent(E(b.Monatsrate) - E(z));
+        if (t >= bestand) {
+            t = Cent(E(bestand));
+            weiter = false;
+        }
+        zeile.TilgungFlag = Runden2(t) != 0.0;
+        bestand = Cent(E(bestand) - E(t));
+    }
+    if (zeile.Sondertilgung && weiter) {
+        if (zeile.Sonderbetrag >= bestand) {
+            zeile.Sonderbetrag = Cent(E(bestand));
+            weiter = false;
+        }
+        bestand = Cent(E(bestand) - E(zeile.Sonderbetrag));
+        zeile.SonderKumuliert = Cent(E(zeile.SonderKumuliert) + E(zeile.Sonderbetrag));
+    }
+    const double r = Cent(E(z) + E(t));
+    zeile.Zins = Cent(E(z));
+    zeile.ZinsKumuliert = Cent(E(zeile.ZinsKumuliert) + E(zeile.Zins));
+    zeile.Tilgung = Cent(E(t));
+    zeile.TilgungKumuliert = Cent(E(zeile.TilgungKumuliert) + E(zeile.Tilgung));
+    zeile.Rate = Cent(E(r));
+    zeile.Endbestand = Cent(E(bestand));
+    return weiter;
+}
+
+bool MonatBerechnen(TBerechnung& b, uint16_t i)
+{
+    return MonatBerechnenExakt(b, i);
+}
+
+bool MonatBerechnen(uint16_t i)
+{
+    return MonatBerechnen(Berechnung, i);
+}
+
+void VerlaufBerechnenExakt(TBerechnung& b)
+{
+    // The table has 181 rows; a LetzterMonat beyond it is never run past the end.
+    const uint16_t letzter = std::min<uint16_t>(b.LetzterMonat, MonateAnzahl - 1);
+    uint16_t i = 0;
+    bool weiter = true;
+    while (i <= letzter && weiter) {
+        weiter = MonatBerechnenExakt(b, i);
+        ++i;
+    }
+    const uint16_t k = static_cast<uint16_t>(i - 1);
+    const TMonatszeile& z = b.Monate[k];
+    b.Restschuld = z.Endbestand;
+    b.Zinssumme = z.ZinsKumuliert;
+    b.Tilgungssumme = static_cast<double>(E(z.TilgungKumuliert) + E(z.SonderKumuliert));
+    if (!weiter)
+        b.LetzterMonat = k;
+}
+
+void VerlaufBerechnen(TBerechnung& b)
+{
+    VerlaufBerechnenSchnell(b);
+}
+
+void VerlaufBerechnen()
+{
+    VerlaufBerechnen(Berechnung);
+}
+
+namespace {
+
+// Steps 1 to 7: resets the rows and derives the payment figures. False when
+// nothing can be computed; the caller then runs no schedule.
+bool BerechnungVorbereiten(TBerechnung& b)
+{
+    if (b.Perioden == 0)
+        b.Perioden = 12;
+    if (b.Zinsbindung > 0) {
+        // Perioden x Zinsbindung is at most 181 for every caller; a larger
+        // product is held to the table so that no row beyond it is touched.
+        const int letzter = int{b.Perioden} * int{b.Zinsbindung} - 1;
+        b.LetzterMonat = static_cast<uint16_t>(std::min(letzter, MonateAnzahl - 1));
+    } else {
+        b.LetzterMonat = 71;
+    }
+    for (int i = 0; i < MonateAnzahl; ++i) {
+        TMonatszeile& m = b.Monate[i];
+        m.Anfangsbestand = 0.0;
+        m.Zins = 0.0;
+        m.ZinsKumuliert = 0.0;
+        m.Tilgung = 0.0;
+        m.TilgungKumuliert = 0.0;
+        m.Rate = 0.0;
+        m.Endbestand = 0.0;
+        m.SonderKumuliert = 0.0;
+        const int monat = b.StartMonat + i;
+        m.Monat = static_cast<uint16_t>(monat % 12 + 1);
+        m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
+    }
+    b.Anfangsbetrag = b.Darlehensbetrag;
+
+    // An amount or rate that is not a finite number below 2^31 in magnitude
+    // cannot be computed; it stops here like a missing amount.
+    if (!Verwendbar(b.Anfangsbetrag) || !Verwendbar(b.Nominalzins))
+        return false;
+    if (std::nearbyint(b.Anfangsbetrag) <= 0.0 || std::nearbyint(b.Nominalzins) <= 0.0 || b.Zinsbindung == 0)
+        return false;
+
+    const Extended a = E(b.Anfangsbetrag);
+    const Extended z = E(b.Nominalzins);
+    const Extended p = static_cast<Extended>(b.Perioden);
+
+    bool wegA = b.Tilgungssatz > 0.0;
+    if (!wegA && b.Rueckzahlungsjahre > 0) {
+        // Way B: the rate that repays the loan in the years after the
+        // repayment-free ones. Without such years there is no rate; then
+        // nothing is computed, as for a missing amount.
+        const int jahre = int{b.Rueckzahlungsjahre} - int{b.TilgungsfreieJahre};
+        if (jahre <= 0)
+            return false;
+        b.Tilgungssatz = Runden2(static_cast<double>(TilgungssatzFuerLaufzeit(
+            b.Perioden, static_cast<float>(b.Nominalzins), static_cast<float>(jahre))));
+        wegA = true;
+    }
+    if (wegA) {
+        b.Jahresrate = Cent(((z + E(b.Tilgungssatz)) * EinHundertstel) * a);
+        b.Monatsrate = Cent(E(b.Jahresrate) / p);
+    } else if (b.Monatsrate > 0.0) {
+        b.Jahresrate = static_cast<double>(p * E(b.Monatsrate));
+        b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
+    } else if (b.Jahresrate > 0.0) {
+        b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
+        b.Monatsrate = Cent(E(b.Jahresrate) / p);
+    } else {
+        b.Jahresrate = Cent((EinHundertstel * z) * a);
+        b.Monatsrate = Cent(E(b.Jahresrate) / p);
+    }
+    return true;
+}
+
+} // namespace
+
+void BerechnungAusfuehrenExakt(TBerechnung& b)
+{
+    if (BerechnungVorbereiten(b))
+        VerlaufBerechnenExakt(b);
+}
+
+void BerechnungAusfuehren(TBerechnung& b)
+{
+    if (BerechnungVorbereiten(b))
+        VerlaufBerechnen(b);
+}
+
+void BerechnungAusfuehren()
+{
+    BerechnungAusfuehren(Berechnung);
+}

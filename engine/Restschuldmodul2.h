@@ -1,0 +1,86 @@
+// The calculation record with its month table and the calculation engine.
+//
+// The caller writes the input parameters of a TBerechnung, calls
+// BerechnungAusfuehren, and reads the derived payment figures, the totals,
+// LetzterMonat and the month rows. Every amount of a month row is a whole
+// cent value held as the double nearest to it.
+//
+// Each operation has a form that works on a given record (for tests and
+// benchmarks) and a form without argument that works on the one global
+// record `Berechnung` of the program.
+#pragma once
+
+#include "moduletx.h"
+
+#include <cstdint>
+
+inline constexpr int MonateAnzahl = 181;
+
+struct TMonatszeile
+{
+    uint16_t Monat;            // calendar month 1..12
+    uint16_t Jahr;             // calendar year
+    double Anfangsbestand;     // balance at the start of the month
+    double Zins;               // interest of the month
+    double ZinsKumuliert;      // interest of months 0..this one
+    double Tilgung;            // regular repayment of the month
+    double TilgungKumuliert;   // regular repayments of months 0..this one
+    double Rate;               // Zins + Tilgung; a special repayment is not part of it
+    double Endbestand;         // balance after regular and special repayment
+    bool ZinsFlag;             // the interest bar is drawn
+    bool TilgungFlag;          // the regular repayment, rounded to cents, is not 0
+    bool Aussetzung;           // user mark: regular repayment suspended
+    bool Sondertilgung;        // user mark: special repayment in this month
+    double Sonderbetrag;       // user mark: its amount (lowered by the run when too large)
+    double SonderKumuliert;    // special repayments applied in months 0..this one
+};
+
+struct TBerechnung
+{
+    uint16_t StartMonat;        // 0 = January .. 11 = December
+    uint16_t StartJahr;
+    double Darlehensbetrag;
+    uint8_t Zinsbindung;        // years; 0 = no term
+    double Nominalzins;         // % per year
+    double Tilgungssatz;        // % per year
+    double Monatsrate;          // DM per period
+    double Jahresrate;          // DM per year
+    uint8_t TilgungsfreieJahre;
+    uint8_t Rueckzahlungsjahre;
+    double Auszahlungskurs;     // stored, not used by the calculation
+    double Anfangsbetrag;
+    double Restschuld;
+    double Zinssumme;
+    double Tilgungssumme;
+    uint8_t Perioden;           // payments per year; 0 is taken as 12
+    TMonatszeile Monate[MonateAnzahl];
+    uint16_t LetzterMonat;
+};
+
+// The program's one calculation record: zero-filled, with MonateInitialisieren
+// already applied by this unit's start-up before anything else can use it.
+extern TBerechnung Berechnung;
+
+// Sets ZinsFlag and TilgungFlag, clears Sondertilgung and Sonderbetrag of every row.
+void MonateInitialisieren(TBerechnung& b);
+void MonateInitialisieren();
+
+// Resets the rows, derives the missing payment figures and runs the schedule.
+// Computes nothing (rows reset, LetzterMonat set, derived figures as the
+// caller wrote them, totals of the previous calculation kept) when the loan
+// amount or the rate rounds to 0 or less, is not finite or reaches 2^31 in
+// magnitude, when Zinsbindung is 0, or when Rueckzahlungsjahre is given but
+// not above TilgungsfreieJahre. LetzterMonat never goes beyond row 180.
+void BerechnungAusfuehren(TBerechnung& b);
+void BerechnungAusfuehren();
+
+// Runs months 0..LetzterMonat (stopping at a payoff) and writes the totals.
+void VerlaufBerechnen(TBerechnung& b);
+void VerlaufBerechnen();
+
+// Computes row i from row i - 1; false when the loan was paid off in month i.
+bool MonatBerechnen(TBerechnung& b, uint16_t i);
+bool MonatBerechnen(uint16_t i);
+
+float TilgungssatzFuerLaufzeit(uint8_t Perioden, float Zinssatz, float Jahre);
+float Potenz(float Basis, float Exponent);

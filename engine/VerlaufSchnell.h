@@ -1,0 +1,20 @@
+// The schedule run on whole cents.
+//
+// Gives every row field and total bit for bit as the direct form
+// (VerlaufExakt.h), which rounds each step through extended precision and
+// Runden2. It holds the cent amounts as 64-bit integers and computes the
+// month's interest on a double path, falling back to the extended product
+// only where the double result lies too close to a half cent to decide.
+// A month whose inputs are not whole cents, or whose amounts leave the range
+// in which the integer form is proven equal, is computed by the direct form.
+#pragma once
+
+#include "Restschuldmodul2.h"
+
+#include <cstdint>
+
+void VerlaufBerechnenSchnell(TBerechnung& b);
+
+// The double nearest to cents / 100 for |cents| < 2^38 (what Runden2 makes
+// of a cent amount), without a division.
+double CentBetrag(int64_t cents);

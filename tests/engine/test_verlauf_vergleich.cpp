@@ -1,0 +1,269 @@
+// The whole-cent run (VerlaufBerechnen, BerechnungAusfuehren) against the
+// direct extended-precision form on many random schedules, bit for bit on
+// every field of the record.
+
+#include "Restschuldmodul2.h"
+#include "VerlaufExakt.h"
+#include "VerlaufSchnell.h"
+#include "moduletx.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class Zufall
+{
+public:
+    explicit Zufall(uint64_t saat) : gen_(saat) {}
+
+    // Uniform in lo..hi (inclusive).
+    int64_t Ganz(int64_t lo, int64_t hi)
+    {
+        return lo + static_cast<int64_t>(gen_() % static_cast<uint64_t>(hi - lo + 1));
+    }
+    bool Chance(int prozent) { return Ganz(0, 99) < prozent; }
+    // A cent amount as a typed text arrives: the double nearest to it.
+    double Cent(int64_t loCent, int64_t hiCent) { return static_cast<double>(Ganz(loCent, hiCent)) / 100.0; }
+    // Any double in lo..hi, mostly not a cent value.
+    double Roh(double lo, double hi)
+    {
+        return lo + (hi - lo) * (static_cast<double>(gen_() >> 11) * 0x1p-53);
+    }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+std::string Unterschied(const TBerechnung& a, const TBerechnung& b)
+{
+    std::ostringstream s;
+    s.precision(17);
+    auto feld = [&](const char* name, int zeile, auto x, auto y) {
+        if (std::memcmp(&x, &y, sizeof x) != 0)
+            s << name << '[' << zeile << "]: " << +x << " != " << +y << '\n';
+    };
+#define ZS_FELD(f) feld(#f, -1, a.f, b.f)
+    ZS_FELD(StartMonat);
+    ZS_FELD(StartJahr);
+    ZS_FELD(Darlehensbetrag);
+    ZS_FELD(Zinsbindung);
+    ZS_FELD(Nominalzins);
+    ZS_FELD(Tilgungssatz);
+    ZS_FELD(Monatsrate);
+    ZS_FELD(Jahresrate);
+    ZS_FELD(TilgungsfreieJahre);
+    ZS_FELD(Rueckzahlungsjahre);
+    ZS_FELD(Auszahlungskurs);
+    ZS_FELD(Anfangsbetrag);
+    ZS_FELD(Restschuld);
+    ZS_FELD(Zinssumme);
+    ZS_FELD(Tilgungssumme);
+    ZS_FELD(Perioden);
+    ZS_FELD(LetzterMonat);
+#undef ZS_FELD
+#define ZS_ZEILE(f) feld(#f, i, a.Monate[i].f, b.Monate[i].f)
+    for (int i = 0; i < MonateAnzahl; ++i) {
+        ZS_ZEILE(Monat);
+        ZS_ZEILE(Jahr);
+        ZS_ZEILE(Anfangsbestand);
+        ZS_ZEILE(Zins);
+        ZS_ZEILE(ZinsKumuliert);
+        ZS_ZEILE(Tilgung);
+        ZS_ZEILE(TilgungKumuliert);
+        ZS_ZEILE(Rate);
+        ZS_ZEILE(Endbestand);
+        ZS_ZEILE(ZinsFlag);
+        ZS_ZEILE(TilgungFlag);
+        ZS_ZEILE(Aussetzung);
+        ZS_ZEILE(Sondertilgung);
+        ZS_ZEILE(Sonderbetrag);
+        ZS_ZEILE(SonderKumuliert);
+    }
+#undef ZS_ZEILE
+    return s.str();
+}
+
+enum class Art
+{
+    Programm, // what the main window can supply
+    Glatt,    // whole DM and whole or half percent: many exact half cents
+    Roh,      // amounts and rates that are not whole cents
+    Grenzen,  // huge rates and payments, other periods, way B
+};
+
+// Fills a record as the calculate operation would, with random marks.
+void Fuellen(TBerechnung& b, Zufall& z, Art art)
+{
+    b.StartMonat = static_cast<uint16_t>(z.Ganz(0, 11));
+    b.StartJahr = static_cast<uint16_t>(z.Ganz(1990, 2030));
+    b.Zinsbindung = static_cast<uint8_t>(z.Ganz(1, 15));
+    b.Perioden = 12;
+    switch (art) {
+    case Art::Programm:
+        b.Darlehensbetrag = z.Chance(20) ? z.Cent(1, 100000) : z.Cent(1, 999999900);
+        b.Nominalzins = z.Cent(100, 2000);
+        break;
+    case Art::Glatt:
+        b.Darlehensbetrag = static_cast<double>(z.Chance(50) ? z.Ganz(1, 2000) : z.Ganz(1, 9999999));
+        b.Nominalzins = static_cast<double>(z.Ganz(2, 40)) / 2.0;
+        break;
+    case Art::Roh:
+        b.Darlehensbetrag = z.Roh(0.4, 9999999.0);
+        b.Nominalzins = z.Roh(0.4, 20.0);
+        break;
+    case Art::Grenzen:
+        b.Darlehensbetrag = z.Chance(50) ? z.Cent(1, 999999900) : z.Roh(1e6, 2.2e9);
+        b.Nominalzins = z.Chance(50) ? z.Cent(100, 2000) : z.Roh(1, 2e9);
+        b.Perioden = static_cast<uint8_t>(z.Ganz(0, 12));
+        b.Zinsbindung = static_cast<uint8_t>(z.Ganz(0, 16));
+        b.Rueckzahlungsjahre = static_cast<uint8_t>(z.Chance(20) ? z.Ganz(1, 30) : 0);
+        b.TilgungsfreieJahre = static_cast<uint8_t>(z.Chance(50) ? z.Ganz(0, 5) : 0);
+        break;
+    }
+
+    b.Tilgungssatz = b.Monatsrate = b.Jahresrate = 0;
+    const double betrag = b.Darlehensbetrag;
+    const int weg = static_cast<int>(z.Ganz(0, 3)); // A, C, D, E
+    const bool roh = art == Art::Roh || (art == Art::Grenzen && z.Chance(30));
+    if (weg == 0) {
+        b.Tilgungssatz = roh ? z.Roh(0.01, 20) : z.Cent(1, 2000);
+    } else if (weg == 1) {
+        // Up to twice the interest plus full repayment over a year.
+        const double hoechst = std::min(betrag * (b.Nominalzins / 1200.0) * 2.0 + betrag / 12.0, 2.5e9);
+        b.Monatsrate = roh ? z.Roh(0.01, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
+        if (art == Art::Grenzen && z.Chance(10))
+            b.Monatsrate = z.Roh(2e9, 1e12);
+    } else if (weg == 2) {
+        const double hoechst = std::min(betrag * (b.Nominalzins / 100.0) * 2.0 + betrag, 2.5e10);
+        b.Jahresrate = roh ? z.Roh(0.01, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
+    }
+
+    const int sonderAnteil = static_cast<int>(z.Ganz(0, 25));
+    const int aussetzAnteil = static_cast<int>(z.Ganz(0, 25));
+    for (TMonatszeile& m : b.Monate) {
+        m.Aussetzung = z.Chance(aussetzAnteil);
+        m.Sondertilgung = z.Chance(sonderAnteil);
+        if (m.Sondertilgung) {
+            const double hoechst = betrag * (z.Chance(10) ? 1.5 : 0.05);
+            m.Sonderbetrag = roh ? z.Roh(0, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
+        }
+        if (z.Chance(5))
+            m.TilgungFlag = false;
+    }
+}
+
+struct VergleichsFall
+{
+    const char* name;
+    Art art;
+    int anzahl;
+    uint64_t saat;
+};
+
+void PrintTo(const VergleichsFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class VergleichTest : public testing::TestWithParam<VergleichsFall>
+{
+};
+
+TEST_P(VergleichTest, SchnellGleichExaktBitFuerBit)
+{
+    const VergleichsFall& f = GetParam();
+    Zufall z(f.saat);
+    auto schnell = std::make_unique<TBerechnung>();
+    auto exakt = std::make_unique<TBerechnung>();
+    int fehler = 0;
+    for (int n = 0; n < f.anzahl && fehler < 5; ++n) {
+        std::memset(schnell.get(), 0, sizeof(TBerechnung));
+        MonateInitialisieren(*schnell);
+        Fuellen(*schnell, z, f.art);
+        std::memcpy(exakt.get(), schnell.get(), sizeof(TBerechnung));
+        // Twice, as the program recalculates: a lowered special repayment
+        // stays lowered for the second run.
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            BerechnungAusfuehren(*schnell);
+            BerechnungAusfuehrenExakt(*exakt);
+            const std::string u = Unterschied(*schnell, *exakt);
+            if (!u.empty()) {
+                ADD_FAILURE() << "Plan " << n << ", Lauf " << lauf << ":\n" << u.substr(0, 2000);
+                ++fehler;
+                break;
+            }
+            if (lauf == 0) {
+                schnell->Nominalzins = exakt->Nominalzins =
+                    z.Chance(50) ? z.Cent(100, 2000) : schnell->Nominalzins;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zufallsplaene, VergleichTest,
+                         testing::Values(VergleichsFall{"Programm", Art::Programm, 20000, 1},
+                                         VergleichsFall{"Glatt", Art::Glatt, 10000, 2},
+                                         VergleichsFall{"Roh", Art::Roh, 3000, 3},
+                                         VergleichsFall{"Grenzen", Art::Grenzen, 5000, 4}),
+                         [](const testing::TestParamInfo<VergleichsFall>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// VerlaufBerechnen on its own, with rows that were not reset before and a
+// balance that sits on exact half cents of interest (1.00 DM at 6 %).
+TEST(Vergleich, VerlaufOhneVorbereitung)
+{
+    Zufall z(5);
+    auto schnell = std::make_unique<TBerechnung>();
+    auto exakt = std::make_unique<TBerechnung>();
+    for (int n = 0; n < 2000; ++n) {
+        std::memset(schnell.get(), 0, sizeof(TBerechnung));
+        MonateInitialisieren(*schnell);
+        Fuellen(*schnell, z, n % 2 ? Art::Glatt : Art::Programm);
+        BerechnungAusfuehren(*schnell); // leaves rows of a schedule behind
+        schnell->Anfangsbetrag = z.Chance(50) ? 1.0 : z.Cent(1, 100000);
+        schnell->Nominalzins = 6;
+        schnell->Monatsrate = z.Cent(-100, 500);
+        schnell->LetzterMonat = static_cast<uint16_t>(z.Ganz(0, 200));
+        std::memcpy(exakt.get(), schnell.get(), sizeof(TBerechnung));
+        VerlaufBerechnen(*schnell);
+        VerlaufBerechnenExakt(*exakt);
+        const std::string u = Unterschied(*schnell, *exakt);
+        ASSERT_TRUE(u.empty()) << "Plan " << n << ":\n" << u.substr(0, 2000);
+    }
+}
+
+// The whole-cent run turns a cent count into its double without a
+// division; it must be the double nearest to cents / 100, which is also
+// what Runden2 gives for that amount.
+TEST(Vergleich, CentBetragIstDerNaechsteDouble)
+{
+    for (int64_t n = -20000000; n <= 20000000; ++n) {
+        const double erwartet = static_cast<double>(n) / 100.0;
+        ASSERT_EQ(std::bit_cast<uint64_t>(CentBetrag(n)), std::bit_cast<uint64_t>(erwartet)) << n;
+        if (n % 7 == 0) {
+            ASSERT_EQ(Runden2(erwartet), erwartet) << n;
+        }
+    }
+    Zufall z(6);
+    for (int k = 0; k < 5000000; ++k) {
+        const int64_t n = z.Ganz(-(int64_t{1} << 38) + 1, (int64_t{1} << 38) - 1);
+        const double erwartet = static_cast<double>(n) / 100.0;
+        ASSERT_EQ(std::bit_cast<uint64_t>(CentBetrag(n)), std::bit_cast<uint64_t>(erwartet)) << n;
+        if (std::fabs(erwartet) < 2147483648.0 && k % 5 == 0) {
+            ASSERT_EQ(Runden2(erwartet), erwartet) << n;
+        }
+    }
+}
+
+} // namespace
