@@ -1,0 +1,455 @@
+// The small field widgets and the pocket calculator, driven by keyboard,
+// mouse and focus as a user drives them.
+#include "CurrencyEdit.h"
+#include "SpinEdit.h"
+#include "Taschenrechner.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <climits>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+class WidgetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void spinTippenUndVerlassen_data();
+    void spinTippenUndVerlassen();
+    void spinVerweigertZeichen();
+    void spinGrenzen_data();
+    void spinGrenzen();
+    void spinSchritte();
+
+    void currencyFormate();
+    void currencyGrosseZahl();
+
+    void rechner_data();
+    void rechner();
+    void rechnerMaus();
+    void rechnerAbbruchBehaeltWert();
+
+private:
+    // A shown, active window with the widget under test and a line edit to
+    // take the focus away from it.
+    QWidget* m_fenster = nullptr;
+    QLineEdit* m_anderes = nullptr;
+    void zeige(QWidget* feld);
+};
+
+void WidgetsTest::init()
+{
+    m_fenster = new QWidget;
+    m_fenster->resize(200, 80);
+    m_anderes = new QLineEdit(m_fenster);
+    m_anderes->setGeometry(10, 10, 150, 22);
+}
+
+void WidgetsTest::cleanup()
+{
+    delete m_fenster;
+    m_fenster = nullptr;
+}
+
+void WidgetsTest::zeige(QWidget* feld)
+{
+    feld->setParent(m_fenster);
+    feld->setGeometry(10, 40, 150, 22);
+    m_fenster->show();
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+}
+
+// --- SpinEdit ---------------------------------------------------------------
+
+void WidgetsTest::spinTippenUndVerlassen_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QList<int>>("werteBeimTippen");
+    QTest::addColumn<QString>("textDanach");
+    QTest::addColumn<int>("wertDanach");
+
+    QTest::newRow("year above the range")
+        << 1997 << 2020 << u"2050"_s << QList<int>{2, 20, 205, 2050} << u"2020"_s << 2020;
+    QTest::newRow("year below the range")
+        << 1997 << 2020 << u"1900"_s << QList<int>{1, 19, 190, 1900} << u"1997"_s << 1997;
+    QTest::newRow("inside") << 1997 << 2020 << u"2003"_s << QList<int>{2, 20, 200, 2003} << u"2003"_s << 2003;
+    // A lone sign is no number: it reads as the minimum and stays as typed.
+    QTest::newRow("only a sign") << 0 << 10 << u"-"_s << QList<int>{} << u"-"_s << 0;
+    QTest::newRow("negative") << 0 << 10 << u"-3"_s << QList<int>{-3} << u"0"_s << 0;
+    QTest::newRow("digits beyond int")
+        << 0 << 10 << u"99999999999"_s
+        << QList<int>{9, 99, 999, 9999, 99999, 999999, 9999999, 99999999, 999999999, INT_MAX} << u"10"_s
+        << 10;
+    QTest::newRow("maximum equal to minimum: unlimited")
+        << 1 << 1 << u"500"_s << QList<int>{5, 50, 500} << u"500"_s << 500;
+    QTest::newRow("maximum below minimum: the minimum") << 1 << 0 << u"7"_s << QList<int>{7} << u"1"_s << 1;
+}
+
+void WidgetsTest::spinTippenUndVerlassen()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, getippt);
+    QFETCH(QList<int>, werteBeimTippen);
+    QFETCH(QString, textDanach);
+    QFETCH(int, wertDanach);
+
+    auto* spin = new SpinEdit;
+    spin->setMinValue(min);
+    spin->setMaxValue(max);
+    spin->setValue(min);
+    zeige(spin);
+    spin->setFocus(Qt::TabFocusReason);
+    QVERIFY(spin->hasFocus());
+
+    QSignalSpy aenderungen(spin, &SpinEdit::valueChanged);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin, Qt::Key_Delete);
+    aenderungen.clear();
+    QList<int> gesehen;
+    connect(spin, &SpinEdit::valueChanged, this, [&gesehen](int wert) { gesehen << wert; });
+    QTest::keyClicks(spin, getippt);
+    QCOMPARE(gesehen, werteBeimTippen);
+    QCOMPARE(spin->text(), getippt);
+
+    QSignalSpy fertig(spin, &SpinEdit::editingFinished);
+    int wertBeiFertig = INT_MIN;
+    connect(spin, &SpinEdit::editingFinished, this, [&] { wertBeiFertig = spin->value(); });
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(spin->text(), textDanach);
+    QCOMPARE(spin->value(), wertDanach);
+    // The exit signal comes after the correction and sees its value.
+    QCOMPARE(fertig.count(), 1);
+    QCOMPARE(wertBeiFertig, wertDanach);
+}
+
+void WidgetsTest::spinVerweigertZeichen()
+{
+    auto* spin = new SpinEdit;
+    spin->setMinValue(0);
+    spin->setMaxValue(100);
+    zeige(spin);
+    spin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, u"4a,. x2"_s);
+    QCOMPARE(spin->text(), u"42"_s);
+    QCOMPARE(spin->value(), 42);
+}
+
+void WidgetsTest::spinGrenzen_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("gesetzt");
+    QTest::addColumn<int>("erwartet");
+
+    QTest::newRow("inside") << 1997 << 2020 << 2005 << 2005;
+    QTest::newRow("above") << 1997 << 2020 << 2030 << 2020;
+    QTest::newRow("below") << 1997 << 2020 << 1990 << 1997;
+    QTest::newRow("maximum below minimum") << 1 << 0 << 5 << 1;
+    QTest::newRow("maximum below minimum, negative") << 1 << -3 << -5 << 1;
+    QTest::newRow("maximum equal to minimum, high") << 1 << 1 << 400 << 400;
+    QTest::newRow("maximum equal to minimum, low") << 1 << 1 << -4 << -4;
+}
+
+void WidgetsTest::spinGrenzen()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, gesetzt);
+    QFETCH(int, erwartet);
+
+    SpinEdit spin;
+    spin.setMinValue(min);
+    spin.setMaxValue(max);
+    QSignalSpy aenderungen(&spin, &SpinEdit::valueChanged);
+    spin.setValue(gesetzt);
+    QCOMPARE(spin.value(), erwartet);
+    QCOMPARE(spin.text(), QString::number(erwartet));
+    if (!aenderungen.isEmpty())
+        QCOMPARE(aenderungen.constLast().at(0).toInt(), erwartet);
+}
+
+void WidgetsTest::spinSchritte()
+{
+    auto* spin = new SpinEdit;
+    spin->setMinValue(1);
+    spin->setMaxValue(3);
+    spin->setValue(2);
+    zeige(spin);
+    spin->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(spin->value(), 3);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(spin->value(), 3);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE(spin->value(), 1);
+
+    // Lowering the maximum below the value pulls the value down with it;
+    // below the minimum the field shows its minimum.
+    spin->setValue(3);
+    spin->setMaxValue(2);
+    QCOMPARE(spin->value(), 2);
+    spin->setMaxValue(0);
+    QCOMPARE(spin->value(), 1);
+    QCOMPARE(spin->text(), u"1"_s);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(spin->value(), 1);
+}
+
+// --- CurrencyEdit -----------------------------------------------------------
+
+void WidgetsTest::currencyFormate()
+{
+    auto* feld = new CurrencyEdit;
+    zeige(feld);
+    QCOMPARE(feld->text(), u"0,00 DM"_s);
+    QCOMPARE(feld->value(), 0.0);
+
+    // Rounded to cents, halves as the engine rounds them.
+    feld->setValue(1234.125);
+    QCOMPARE(feld->text(), u"1.234,12 DM"_s);
+    QCOMPARE(feld->value(), 1234.12);
+
+    feld->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->text(), u"1234,12"_s);
+    QCOMPARE(feld->selectedText(), u"1234,12"_s);
+
+    QSignalSpy aenderungen(feld, &CurrencyEdit::valueChanged);
+    // The sign is ignored, the rightmost separator is the decimal point.
+    QTest::keyClicks(feld, u"-9.876,545"_s);
+    QCOMPARE(feld->value(), 9876.55);
+    QVERIFY(aenderungen.isEmpty());
+
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->text(), u"9.876,55 DM"_s);
+    QCOMPARE(feld->value(), 9876.55);
+    QCOMPARE(aenderungen.count(), 1);
+    QCOMPARE(aenderungen.at(0).at(0).toDouble(), 9876.55);
+
+    // A value set while the field is edited shows in the edit format.
+    feld->setFocus(Qt::TabFocusReason);
+    feld->setValue(250000.0);
+    QCOMPARE(feld->text(), u"250000,00"_s);
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->text(), u"250.000,00 DM"_s);
+}
+
+void WidgetsTest::currencyGrosseZahl()
+{
+    auto* feld = new CurrencyEdit;
+    zeige(feld);
+    feld->setValue(5.0);
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    // More digits than a double can hold: no infinite amount, the field
+    // falls back to 0.
+    QTest::keyClicks(feld, u"1"_s + QString(400, u'0'));
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->value(), 0.0);
+    QCOMPARE(feld->text(), u"0,00 DM"_s);
+    feld->setValue(qInf());
+    QCOMPARE(feld->value(), 0.0);
+}
+
+// --- Taschenrechner ---------------------------------------------------------
+
+namespace {
+
+enum class Ausgang
+{
+    Offen,
+    Bestaetigt,
+    Abgebrochen
+};
+
+// Plays a row of keys into the calculator: characters are typed, and
+// \r is Enter, \x1b Escape, \b Backspace, ~ a click on the sign key and
+// # a click on OK.
+void Tasten(Taschenrechner* rechner, const QString& folge)
+{
+    for (const QChar c : folge) {
+        if (!rechner->isVisible())
+            return;
+        switch (c.unicode()) {
+        case u'\r':
+            QTest::keyClick(rechner, Qt::Key_Return);
+            break;
+        case 0x1b:
+            QTest::keyClick(rechner, Qt::Key_Escape);
+            break;
+        case u'\b':
+            QTest::keyClick(rechner, Qt::Key_Backspace);
+            break;
+        case u'~':
+            QTest::mouseClick(rechner->findChild<QPushButton*>(u"TasteVorzeichen"_s), Qt::LeftButton);
+            break;
+        case u'#':
+            QTest::mouseClick(rechner->findChild<QPushButton*>(u"OK"_s), Qt::LeftButton);
+            break;
+        default:
+            QTest::keyClicks(rechner, QString(c));
+            break;
+        }
+    }
+}
+
+// Runs the calculator modally; `imDialog` acts inside it, and a dialog still
+// open afterwards is closed with Escape.
+bool Ausfuehren(Taschenrechner& rechner, const std::function<void()>& imDialog, bool* warOffen = nullptr)
+{
+    QTimer::singleShot(0, &rechner, [&] {
+        imDialog();
+        if (warOffen)
+            *warOffen = rechner.isVisible();
+        if (rechner.isVisible())
+            QTest::keyClick(&rechner, Qt::Key_Escape);
+    });
+    return rechner.execute();
+}
+
+} // namespace
+
+void WidgetsTest::rechner_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<int>("ausgang");
+    QTest::addColumn<double>("wert");
+
+    const int offen = int(Ausgang::Offen);
+    const int bestaetigt = int(Ausgang::Bestaetigt);
+    const int abgebrochen = int(Ausgang::Abgebrochen);
+
+    QTest::newRow("start value shown") << 1234.5 << u""_s << u"1234,5"_s << offen << 1234.5;
+    QTest::newRow("Enter confirms the start value")
+        << 250000.0 << u"\r"_s << u"250000"_s << bestaetigt << 250000.0;
+    QTest::newRow("typing replaces the start value") << 99.0 << u"12+3="_s << u"15"_s << offen << 99.0;
+    QTest::newRow("Enter completes, second Enter confirms") << 0.0 << u"7*6\r"_s << u"42"_s << offen << 0.0;
+    QTest::newRow("Enter twice") << 0.0 << u"7*6\r\r"_s << u"42"_s << bestaetigt << 42.0;
+    QTest::newRow("OK completes the pending operation") << 0.0 << u"1,5*2#"_s << u"3"_s << bestaetigt << 3.0;
+    QTest::newRow("full stop is the decimal point") << 0.0 << u"0.25+1,5="_s << u"1,75"_s << offen << 0.0;
+    QTest::newRow("chained operations left to right") << 0.0 << u"2+3*4="_s << u"20"_s << offen << 0.0;
+    QTest::newRow("second operator replaces the first") << 0.0 << u"5+-2="_s << u"3"_s << offen << 0.0;
+    QTest::newRow("operator without a second number is dropped")
+        << 0.0 << u"5+#"_s << u"5"_s << bestaetigt << 5.0;
+    QTest::newRow("no binary noise in the display") << 0.0 << u"0,1+0,2="_s << u"0,3"_s << offen << 0.0;
+    QTest::newRow("division") << 0.0 << u"10/4="_s << u"2,5"_s << offen << 0.0;
+    QTest::newRow("backspace") << 0.0 << u"123\b"_s << u"12"_s << offen << 0.0;
+    QTest::newRow("backspace to nothing") << 0.0 << u"7\b\b"_s << u"0"_s << offen << 0.0;
+    QTest::newRow("one decimal comma only") << 0.0 << u"1,,5"_s << u"1,5"_s << offen << 0.0;
+    QTest::newRow("sign of the start value") << 100.0 << u"~#"_s << u"-100"_s << bestaetigt << -100.0;
+    QTest::newRow("sign while typing") << 0.0 << u"8~-2="_s << u"-10"_s << offen << 0.0;
+    QTest::newRow("clear") << 0.0 << u"12+5c"_s << u"0"_s << offen << 0.0;
+    QTest::newRow("division by zero") << 7.0 << u"1/0="_s << u"Fehler"_s << offen << 7.0;
+    QTest::newRow("no confirmation of an error") << 7.0 << u"1/0\r#\r"_s << u"Fehler"_s << offen << 7.0;
+    QTest::newRow("digit after an error starts afresh")
+        << 7.0 << u"1/0=4+1\r\r"_s << u"5"_s << bestaetigt << 5.0;
+    QTest::newRow("no negative zero handed back") << 0.0 << u"~#"_s << u"0"_s << bestaetigt << 0.0;
+    QTest::newRow("Escape cancels") << 3.0 << u"42\x1b"_s << u"42"_s << abgebrochen << 3.0;
+    QTest::newRow("fifteen digits at most")
+        << 0.0 << u"1234567890123456789"_s << u"123456789012345"_s << offen << 0.0;
+}
+
+void WidgetsTest::rechner()
+{
+    QFETCH(double, start);
+    QFETCH(QString, tasten);
+    QFETCH(QString, anzeige);
+    QFETCH(int, ausgang);
+    QFETCH(double, wert);
+
+    Taschenrechner rechner;
+    rechner.setValue(start);
+    auto* feld = rechner.findChild<QLabel*>(u"Anzeige"_s);
+    QVERIFY(feld);
+    QString gesehen;
+    bool warOffen = false;
+    const bool ok = Ausfuehren(
+        rechner,
+        [&] {
+            Tasten(&rechner, tasten);
+            gesehen = feld->text();
+        },
+        &warOffen);
+
+    QCOMPARE(gesehen, anzeige);
+    const Ausgang erwartet = Ausgang(ausgang);
+    QCOMPARE(warOffen, erwartet == Ausgang::Offen);
+    QCOMPARE(ok, erwartet == Ausgang::Bestaetigt);
+    QCOMPARE(rechner.value(), wert);
+    QVERIFY(!std::signbit(rechner.value()) || rechner.value() != 0.0);
+    QCOMPARE(rechner.windowTitle(), u"Rechner"_s);
+}
+
+void WidgetsTest::rechnerMaus()
+{
+    Taschenrechner rechner;
+    const auto klick = [&rechner](const QString& name) {
+        auto* knopf = rechner.findChild<QPushButton*>(name);
+        QVERIFY2(knopf, qPrintable(name));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    };
+    bool okDeaktiviert = false;
+    const bool ok = Ausfuehren(rechner, [&] {
+        klick(u"Taste1"_s);
+        klick(u"TasteGeteilt"_s);
+        klick(u"Taste0"_s);
+        klick(u"TasteGleich"_s);
+        okDeaktiviert = !rechner.findChild<QPushButton*>(u"OK"_s)->isEnabled();
+        klick(u"TasteC"_s);
+        klick(u"Taste7"_s);
+        klick(u"TasteKomma"_s);
+        klick(u"Taste5"_s);
+        klick(u"TasteMal"_s);
+        klick(u"Taste2"_s);
+        klick(u"TasteMinus"_s);
+        klick(u"Taste3"_s);
+        klick(u"TastePlus"_s);
+        klick(u"Taste9"_s);
+        klick(u"TasteRueck"_s);
+        klick(u"Taste4"_s);
+        klick(u"OK"_s);
+    });
+    QVERIFY(okDeaktiviert);
+    QVERIFY(ok);
+    QCOMPARE(rechner.value(), 16.0);
+}
+
+void WidgetsTest::rechnerAbbruchBehaeltWert()
+{
+    Taschenrechner rechner;
+    rechner.setValue(500.0);
+    QVERIFY(Ausfuehren(rechner, [&] { Tasten(&rechner, u"+25#"_s); }));
+    QCOMPARE(rechner.value(), 525.0);
+    // The next use starts from the confirmed value, without the old
+    // operation; the Abbrechen button leaves the value as it was.
+    QString anzeige;
+    QVERIFY(!Ausfuehren(rechner, [&] {
+        anzeige = rechner.findChild<QLabel*>(u"Anzeige"_s)->text();
+        Tasten(&rechner, u"*2="_s);
+        QTest::mouseClick(rechner.findChild<QPushButton*>(u"Abbrechen"_s), Qt::LeftButton);
+    }));
+    QCOMPARE(anzeige, u"525"_s);
+    QCOMPARE(rechner.value(), 525.0);
+}
+
+QTEST_MAIN(WidgetsTest)
+#include "tst_widgets.moc"

@@ -1,0 +1,54 @@
+// A whole-number spin field with a lower and an upper bound.
+//
+// Behaviour the windows rely on:
+// - Only digits and the signs + and - can be typed; other keys are refused
+//   with a beep. While the user types, value() follows the typed number
+//   (it may lie outside the bounds until the field is left); a text that is
+//   not a whole number reads as minValue().
+// - The spin buttons and the Up/Down keys change the value by 1 and stop at
+//   the bounds.
+// - When the field loses the focus, a typed value outside the bounds is
+//   replaced by the nearer bound; a text that is not a number is left as it is.
+// - setValue() keeps the value within the bounds. A maximum below the minimum
+//   makes the field show its minimum; a maximum equal to the minimum leaves
+//   the value unlimited.
+#pragma once
+
+#include <QAbstractSpinBox>
+
+class SpinEdit : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    int value() const;
+    void setValue(int wert);
+
+    int minValue() const { return m_min; }
+    int maxValue() const { return m_max; }
+    void setMinValue(int wert);
+    void setMaxValue(int wert);
+
+    void stepBy(int steps) override;
+
+signals:
+    // Every change of the value, by typing, stepping or setValue().
+    void valueChanged(int wert);
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool unbegrenzt() const { return m_max == m_min; }
+    int begrenzt(int wert) const;
+    void textGeaendert(const QString& text);
+
+    int m_min = 0;
+    int m_max = 100;
+    int m_letzterWert = 0;
+};
