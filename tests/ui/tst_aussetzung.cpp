@@ -1,0 +1,362 @@
+// Repayment suspensions: the panel's starting state and radio group, the
+// four kinds of insertion with the loop held to the schedule, the whole term
+// after an early payoff, a suspended month holding a special repayment, and
+// removal of one and of all.
+#include "BalkenStreifen.h"
+#include "CurrencyEdit.h"
+#include "Programmstart.h"
+#include "Restschuldmodul2.h"
+#include "SpinEdit.h"
+#include "Tarvilunit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb Gruen = qRgb(0, 128, 0);
+constexpr QRgb Maroon = qRgb(128, 0, 0);
+constexpr QRgb Lime = qRgb(0, 255, 0);
+constexpr int SpalteGruen = 20;
+constexpr int SpalteMaroon = 30;
+constexpr int SpalteLime = 40;
+
+QList<int> AusgesetzteMonate()
+{
+    QList<int> monate;
+    for (int k = 0; k < MonateAnzahl; ++k)
+        if (Berechnung.Monate[k].Aussetzung)
+            monate << k;
+    return monate;
+}
+
+QList<int> Bereich(int von, int bis)
+{
+    QList<int> monate;
+    for (int k = von; k <= bis; ++k)
+        monate << k;
+    return monate;
+}
+
+void MarkenLoeschen()
+{
+    for (TMonatszeile& zeile : Berechnung.Monate) {
+        zeile.Sondertilgung = false;
+        zeile.Sonderbetrag = 0.0;
+        zeile.Aussetzung = false;
+    }
+}
+
+// The next stop of the Tab key after w in the focus chain, disabled
+// controls counted: controls that take no focus by Tab and the inner parts
+// of composite fields are passed over.
+QWidget* NaechsterTabHalt(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+} // namespace
+
+class AussetzungTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void anfangszustand();
+    void auswahlSchaltetAnzahlfelder();
+    void monateUndJahreAbMonat100();
+    void anzahlUeberDasEndeHinaus();
+    void ganzeLaufzeitNachFruehemEnde();
+    void ausgesetztMitSondertilgung();
+    void alleEntfernenAuchHinterDemPlan();
+
+private:
+    std::unique_ptr<TRechnerForm> m_f;
+
+    void darlehen(const QString& jahre, const QString& tilgung);
+    void waehle(int monat);
+    QRgb pixel(int x, int monat) const;
+    // Schedule runs regular repayment in month k / keeps the balance.
+    static bool getilgt(int k) { return Berechnung.Monate[k].Tilgung > 0.0; }
+};
+
+void AussetzungTest::initTestCase()
+{
+    ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void AussetzungTest::init()
+{
+    MarkenLoeschen();
+    m_f = std::make_unique<TRechnerForm>();
+    m_f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+}
+
+void AussetzungTest::cleanup()
+{
+    m_f.reset();
+    MarkenLoeschen();
+}
+
+// 100.000 DM at 6 %, paid out in March 1997.
+void AussetzungTest::darlehen(const QString& jahre, const QString& tilgung)
+{
+    m_f->Edit1->setText(u"100000"_s);
+    m_f->Edit2->setText(jahre);
+    m_f->Edit3->setText(u"6"_s);
+    m_f->Edit4->setText(tilgung);
+    m_f->Edit5->clear();
+    m_f->Edit6->clear();
+    m_f->ComboBox4->setCurrentIndex(2);
+    m_f->RxSpinEdit3->setValue(1997);
+    m_f->Button2Click();
+}
+
+void AussetzungTest::waehle(int monat)
+{
+    m_f->TB1->setValue(monat);
+    m_f->TB1Change();
+}
+
+// The strip's colour in column x on a pixel row of the month's slot that only this month draws: the row
+// below the slot's first one, which the month before still covers in the
+// columns this month leaves empty (month 0 has no month before it). Holds
+// while a step of the scale is at least two pixels.
+QRgb AussetzungTest::pixel(int x, int monat) const
+{
+    const int letzter = Berechnung.LetzterMonat;
+    const double s = double(m_f->BalkenBereich) / (letzter == 0 ? 1 : letzter);
+    const int y =
+        monat == 0 ? m_f->BalkenOben : int(std::nearbyint(float(s * monat + m_f->BalkenOffset))) + 1;
+    return m_f->Paintbox1->pixel(x, y);
+}
+
+void AussetzungTest::anfangszustand()
+{
+    QCOMPARE(m_f->Panel11->geometry(), QRect(0, 196, m_f->TabSheet3->width(), 190));
+    QVERIFY(m_f->RadioButton1->isChecked());
+    for (QRadioButton* r : {m_f->RadioButton1, m_f->RadioButton2, m_f->RadioButton3, m_f->RadioButton4}) {
+        QVERIFY(r->text().isEmpty());
+        QCOMPARE(r->size(), QSize(16, 17));
+        QVERIFY(r->property("hinweis").toString().contains(u"\r\n"_s));
+    }
+    for (SpinEdit* s : {m_f->RxSpinEdit5, m_f->RxSpinEdit4}) {
+        QCOMPARE(s->minValue(), 1);
+        QVERIFY(!s->isEnabled());
+    }
+    QVERIFY(m_f->Button7->isEnabled());
+    QVERIFY(!m_f->Button8->isEnabled());
+    QVERIFY(!m_f->Button9->isEnabled());
+    QCOMPARE(m_f->Button9->geometry(), QRect(270, 90, 146, 36));
+    QCOMPARE(m_f->Button9->text(), u"Alle Aussetzungen entfernen"_s);
+    QCOMPARE(m_f->Panel11->findChild<QLabel*>(u"Label14"_s)->text(),
+             u"Sie möchten während der gesamten Zinsbindungs-"_s);
+
+    const QList<QWidget*> reihe = {m_f->RadioButton1, m_f->RadioButton2, m_f->RxSpinEdit5,
+                                   m_f->RadioButton3, m_f->RxSpinEdit4,  m_f->RadioButton4,
+                                   m_f->Button7,      m_f->Button8,      m_f->Button9};
+    for (qsizetype i = 1; i < reihe.size(); ++i)
+        QCOMPARE(NaechsterTabHalt(reihe[i - 1]), reihe[i]);
+
+    // The sentences name the chosen month.
+    darlehen(u"10"_s, u"1"_s);
+    waehle(14);
+    QCOMPARE(m_f->Label9->text(), u"Sie möchten im Mai 1998 nicht tilgen."_s);
+    QVERIFY(m_f->Label9->width() >= m_f->Label9->sizeHint().width());
+}
+
+void AussetzungTest::auswahlSchaltetAnzahlfelder()
+{
+    darlehen(u"10"_s, u"1"_s);
+    QTest::mouseClick(m_f->RadioButton2, Qt::LeftButton);
+    QVERIFY(m_f->RadioButton2->isChecked() && !m_f->RadioButton1->isChecked());
+    QVERIFY(m_f->RxSpinEdit5->isEnabled());
+    QVERIFY(!m_f->RxSpinEdit4->isEnabled());
+    QTest::mouseClick(m_f->RadioButton3, Qt::LeftButton);
+    QVERIFY(!m_f->RxSpinEdit5->isEnabled());
+    QVERIFY(m_f->RxSpinEdit4->isEnabled());
+    QTest::mouseClick(m_f->RadioButton4, Qt::LeftButton);
+    QVERIFY(!m_f->RxSpinEdit5->isEnabled() && !m_f->RxSpinEdit4->isEnabled());
+    QTest::mouseClick(m_f->RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(m_f->RadioButton1, Qt::LeftButton);
+    QVERIFY(!m_f->RxSpinEdit5->isEnabled() && !m_f->RxSpinEdit4->isEnabled());
+    QVERIFY(!m_f->RadioButton2->isChecked() && !m_f->RadioButton3->isChecked() &&
+            !m_f->RadioButton4->isChecked());
+}
+
+void AussetzungTest::monateUndJahreAbMonat100()
+{
+    darlehen(u"10"_s, u"1"_s);
+    QCOMPARE(int{Berechnung.LetzterMonat}, 119);
+    waehle(100);
+
+    m_f->RadioButton2->click();
+    QCOMPARE(m_f->RxSpinEdit5->maxValue(), 19);
+    m_f->RxSpinEdit5->setValue(19);
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), Bereich(100, 118));
+    QVERIFY(m_f->Button9->isEnabled());
+    QVERIFY(m_f->Button8->isEnabled());
+    // Only interest is paid: the balance stands still through the suspension.
+    for (int k = 100; k <= 118; ++k) {
+        QCOMPARE(Berechnung.Monate[k].Tilgung, 0.0);
+        QCOMPARE(Berechnung.Monate[k].Endbestand, Berechnung.Monate[100].Anfangsbestand);
+        QCOMPARE(pixel(SpalteMaroon, k), Maroon);
+    }
+    QVERIFY(getilgt(119));
+    QVERIFY(getilgt(99));
+
+    m_f->Button9->click();
+    QVERIFY(AusgesetzteMonate().isEmpty());
+    QVERIFY(!m_f->Button8->isEnabled());
+    QVERIFY(!m_f->Button9->isEnabled());
+
+    m_f->RadioButton3->click();
+    QCOMPARE(m_f->RxSpinEdit4->maxValue(), 1);
+    QCOMPARE(m_f->RxSpinEdit4->value(), 1);
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), Bereich(100, 111));
+    QVERIFY(getilgt(112));
+
+    // The chosen month alone; the selection and counts stay as they were.
+    m_f->Button9->click();
+    m_f->RadioButton1->click();
+    waehle(7);
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), QList<int>{7});
+    QCOMPARE(m_f->RxSpinEdit4->value(), 1);
+}
+
+// The spin field leaves its value unlimited when its maximum equals its
+// minimum, so a count reaching past the last month can stand there: the
+// loop stops at the last month. A count below 1 suspends nothing.
+void AussetzungTest::anzahlUeberDasEndeHinaus()
+{
+    darlehen(u"10"_s, u"1"_s);
+    waehle(118);
+    m_f->RadioButton2->click();
+    QCOMPARE(m_f->RxSpinEdit5->maxValue(), 1);
+    QVERIFY(!m_f->RadioButton3->isEnabled());
+    m_f->RxSpinEdit5->setValue(3);
+    QCOMPARE(m_f->RxSpinEdit5->value(), 3);
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), (QList<int>{118, 119}));
+    QCOMPARE(int{Berechnung.LetzterMonat}, 119);
+    QVERIFY(!Berechnung.Monate[120].Aussetzung);
+
+    m_f->Button9->click();
+    m_f->RadioButton2->click();
+    m_f->RxSpinEdit5->setValue(0);
+    QCOMPARE(m_f->RxSpinEdit5->value(), 0);
+    m_f->Button7->click();
+    QVERIFY(AusgesetzteMonate().isEmpty());
+    QVERIFY(m_f->Button9->isEnabled());
+
+    // An absurd count stops at the end as well.
+    m_f->RxSpinEdit5->setValue(2147483647);
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), (QList<int>{118, 119}));
+}
+
+void AussetzungTest::ganzeLaufzeitNachFruehemEnde()
+{
+    // 26,5 % initial repayment pays 100.000 DM off in month 40 of five years.
+    darlehen(u"5"_s, u"26,5"_s);
+    QCOMPARE(int{Berechnung.LetzterMonat}, 40);
+    waehle(40);
+
+    m_f->RadioButton4->click();
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), Bereich(0, 40));
+    // Without repayment the loan is not paid off; the full term runs, and
+    // the months after the suspension repay again.
+    QCOMPARE(int{Berechnung.LetzterMonat}, 59);
+    QCOMPARE(m_f->TB1->maximum(), 59);
+    QCOMPARE(Berechnung.Monate[40].Endbestand, 100000.0);
+    for (int k = 41; k <= 59; ++k) {
+        QVERIFY(getilgt(k));
+        QCOMPARE(pixel(SpalteGruen, k), Gruen);
+        QVERIFY(pixel(SpalteMaroon, k) != Maroon);
+    }
+    QCOMPARE(pixel(SpalteMaroon, 0), Maroon);
+    QCOMPARE(pixel(SpalteMaroon, 40), Maroon);
+    QVERIFY(pixel(SpalteGruen, 40) != Gruen);
+}
+
+void AussetzungTest::ausgesetztMitSondertilgung()
+{
+    darlehen(u"10"_s, u"1"_s);
+    const int p = 30;
+    waehle(p);
+    QCOMPARE(pixel(SpalteGruen, p), Gruen);
+    m_f->CurrencyEdit1->setValue(5000.0);
+    m_f->Button4->click();
+    m_f->RadioButton1->click();
+    m_f->Button7->click();
+
+    const TMonatszeile& zeile = Berechnung.Monate[p];
+    QVERIFY(zeile.Aussetzung);
+    QCOMPARE(zeile.Tilgung, 0.0);
+    QCOMPARE(zeile.Sonderbetrag, 5000.0);
+    QCOMPARE(zeile.Endbestand, zeile.Anfangsbestand - 5000.0);
+    QCOMPARE(pixel(SpalteMaroon, p), Maroon);
+    QCOMPARE(pixel(SpalteLime, p), Lime);
+    QVERIFY(pixel(SpalteGruen, p) != Gruen);
+    QVERIFY(m_f->Button8->isEnabled());
+    QVERIFY(m_f->Button1->isEnabled());
+
+    // Removing the suspension brings the green bar back; the special repayment stays.
+    m_f->Button8->click();
+    QVERIFY(!zeile.Aussetzung);
+    QVERIFY(!m_f->Button8->isEnabled());
+    QVERIFY(m_f->Button9->isEnabled());
+    QVERIFY(zeile.Tilgung > 0.0);
+    QCOMPARE(pixel(SpalteGruen, p), Gruen);
+    QVERIFY(pixel(SpalteMaroon, p) != Maroon);
+    QCOMPARE(pixel(SpalteLime, p), Lime);
+}
+
+void AussetzungTest::alleEntfernenAuchHinterDemPlan()
+{
+    darlehen(u"10"_s, u"1"_s);
+    waehle(100);
+    m_f->RadioButton3->click();
+    m_f->Button7->click();
+    QCOMPARE(AusgesetzteMonate(), Bereich(100, 111));
+
+    // A shorter term leaves them behind the schedule; they stay marked and
+    // return when the term grows again.
+    darlehen(u"5"_s, u"1"_s);
+    QCOMPARE(AusgesetzteMonate(), Bereich(100, 111));
+    darlehen(u"10"_s, u"1"_s);
+    QCOMPARE(Berechnung.Monate[105].Tilgung, 0.0);
+
+    darlehen(u"5"_s, u"1"_s);
+    m_f->Button9->click();
+    QVERIFY(AusgesetzteMonate().isEmpty());
+    QVERIFY(!m_f->Button9->isEnabled());
+    darlehen(u"10"_s, u"1"_s);
+    QVERIFY(getilgt(105));
+}
+
+QTEST_MAIN(AussetzungTest)
+#include "tst_aussetzung.moc"

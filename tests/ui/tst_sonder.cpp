@@ -1,0 +1,560 @@
+// Special repayments: the panel's starting state and enabling rules, the
+// recurring series for every combination of the three boxes, single
+// insertions with capping and replacement, removal of one and of all, and
+// the two amount aids.
+#include "BalkenStreifen.h"
+#include "CurrencyEdit.h"
+#include "Programmstart.h"
+#include "Restschuldmodul2.h"
+#include "SpinEdit.h"
+#include "Tarvilunit.h"
+#include "Taschenrechner.h"
+#include "ehfunit.h"
+#include "moduletx.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb Lime = qRgb(0, 255, 0);
+
+// Month index of a calendar month in a schedule paid out in March 1997.
+int Index1997(int monat, int jahr)
+{
+    return (jahr - 1997) * 12 + (monat - 1) - 2;
+}
+
+QList<int> MonateMitSondertilgung()
+{
+    QList<int> monate;
+    for (int k = 0; k < MonateAnzahl; ++k)
+        if (Berechnung.Monate[k].Sondertilgung)
+            monate << k;
+    return monate;
+}
+
+void MarkenLoeschen()
+{
+    for (TMonatszeile& zeile : Berechnung.Monate) {
+        zeile.Sondertilgung = false;
+        zeile.Sonderbetrag = 0.0;
+        zeile.Aussetzung = false;
+    }
+}
+
+QString Waehrung(double wert)
+{
+    return QString::fromUtf8(FormatWaehrung(wert));
+}
+
+// The next stop of the Tab key after w in the focus chain, disabled
+// controls counted: controls that take no focus by Tab and the inner parts
+// of composite fields are passed over.
+QWidget* NaechsterTabHalt(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+} // namespace
+
+class SonderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void anfangszustand();
+    void haekchenSchaltenFelder();
+    void reihe_data();
+    void reihe();
+    void reiheKapptJedeZeileFuerSich();
+    void einzelnKappenUndErsetzen();
+    void ohneBetragNurRechnen();
+    void entfernen();
+    void alleEntfernenAuchHinterDemPlan();
+    void taschenrechner();
+    void foerderungEinmal();
+
+private:
+    Programmfenster m_programm;
+    std::unique_ptr<TRechnerForm> m_f;
+
+    void darlehen(const QString& betrag, const QString& jahre, int startMonat, int startJahr);
+    void waehle(int monat);
+    QRgb pixel(int x, int monat) const;
+    void modal(const std::function<void(QWidget*)>& imDialog, const std::function<void()>& oeffnen);
+};
+
+void SonderTest::initTestCase()
+{
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void SonderTest::init()
+{
+    MarkenLoeschen();
+    m_f = std::make_unique<TRechnerForm>();
+    m_f->setZulageForm(m_programm.ZulageForm);
+    m_f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+}
+
+void SonderTest::cleanup()
+{
+    m_f.reset();
+    MarkenLoeschen();
+}
+
+// A loan at 6 % with 1 % initial repayment, set into the fields and calculated.
+void SonderTest::darlehen(const QString& betrag, const QString& jahre, int startMonat, int startJahr)
+{
+    m_f->Edit1->setText(betrag);
+    m_f->Edit2->setText(jahre);
+    m_f->Edit3->setText(u"6"_s);
+    m_f->Edit4->setText(u"1"_s);
+    m_f->Edit5->clear();
+    m_f->Edit6->clear();
+    m_f->ComboBox4->setCurrentIndex(startMonat);
+    m_f->RxSpinEdit3->setValue(startJahr);
+    m_f->Button2Click();
+}
+
+void SonderTest::waehle(int monat)
+{
+    m_f->TB1->setValue(monat);
+    m_f->TB1Change();
+}
+
+// The strip's colour in column x on a pixel row of the month's slot that only this month draws: the row
+// below the slot's first one, which the month before still covers in the
+// columns this month leaves empty (month 0 has no month before it). Holds
+// while a step of the scale is at least two pixels.
+QRgb SonderTest::pixel(int x, int monat) const
+{
+    const int letzter = Berechnung.LetzterMonat;
+    const double s = double(m_f->BalkenBereich) / (letzter == 0 ? 1 : letzter);
+    const int y =
+        monat == 0 ? m_f->BalkenOben : int(std::nearbyint(float(s * monat + m_f->BalkenOffset))) + 1;
+    return m_f->Paintbox1->pixel(x, y);
+}
+
+// Runs `oeffnen`, which shows a modal dialog; `imDialog` acts on that dialog.
+void SonderTest::modal(const std::function<void(QWidget*)>& imDialog, const std::function<void()>& oeffnen)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        gesehen = true;
+        imDialog(dialog);
+    });
+    oeffnen();
+    QVERIFY(gesehen);
+}
+
+void SonderTest::anfangszustand()
+{
+    QCOMPARE(m_f->Panel10->geometry(), QRect(0, 0, m_f->TabSheet3->width(), 196));
+    QCOMPARE(m_f->CurrencyEdit1->value(), 0.0);
+    QCOMPARE(m_f->CurrencyEdit1->text(), u"0,00 DM"_s);
+
+    struct Platz
+    {
+        QWidget* control;
+        QRect geometrie;
+    };
+    const Platz plaetze[] = {
+        {m_f->CurrencyEdit1, {105, 33, 106, 21}}, {m_f->SpeedButton1, {210, 33, 19, 21}},
+        {m_f->SpeedButton2, {229, 33, 19, 21}},   {m_f->CheckBox1, {245, 74, 16, 17}},
+        {m_f->Button4, {270, 10, 146, 36}},       {m_f->Button1, {270, 50, 146, 36}},
+        {m_f->Button6, {270, 90, 146, 36}},
+    };
+    for (const Platz& p : plaetze)
+        QCOMPARE(p.control->geometry(), p.geometrie);
+    QCOMPARE(m_f->ComboBox2->pos(), QPoint(105, 113));
+    QCOMPARE(m_f->ComboBox3->pos(), QPoint(105, 133));
+    QCOMPARE(m_f->RxSpinEdit1->geometry().topLeft(), QPoint(210, 133));
+    QCOMPARE(m_f->RxSpinEdit2->geometry().topLeft(), QPoint(105, 153));
+    QCOMPARE(m_f->Panel10->findChild<QLabel*>(u"Label47"_s)->text(),
+             u"Sie möchten eine regelmäßige Sondertilgung "_s);
+    QCOMPARE(m_f->Panel10->findChild<QLabel*>(u"Label48"_s)->text(),
+             u"Diese regelmäßigen Sondertilgungen findet statt"_s);
+    QVERIFY(m_f->CheckBox1->text().isEmpty());
+
+    QVERIFY(m_f->Button4->isEnabled());
+    QVERIFY(!m_f->Button1->isEnabled());
+    QVERIFY(!m_f->Button6->isEnabled());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_f->CheckBox3, m_f->ComboBox2, m_f->CheckBox4, m_f->ComboBox3,
+                                         m_f->RxSpinEdit1, m_f->CheckBox5, m_f->RxSpinEdit2})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(m_f->ComboBox3->currentIndex(), -1);
+    QCOMPARE(m_f->ComboBox3->count(), 12);
+    QCOMPARE(m_f->ComboBox3->itemText(2), u"März"_s);
+    QCOMPARE(m_f->RxSpinEdit1->minValue(), 1997);
+    QCOMPARE(m_f->RxSpinEdit1->maxValue(), 2020);
+    QCOMPARE(m_f->RxSpinEdit2->minValue(), 1);
+    QCOMPARE(m_f->RxSpinEdit2->maxValue(), 10);
+    QCOMPARE(m_f->RxSpinEdit2->value(), 10);
+    QCOMPARE(m_f->SpeedButton1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(m_f->SpeedButton2->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!m_f->SpeedButton1->icon().isNull());
+    QVERIFY(!m_f->SpeedButton2->icon().isNull());
+
+    // Tab order: the amount first, then down the panel to the buttons.
+    const QList<QWidget*> reihe = {m_f->CurrencyEdit1, m_f->CheckBox1, m_f->CheckBox3,   m_f->ComboBox2,
+                                   m_f->CheckBox4,     m_f->ComboBox3, m_f->RxSpinEdit1, m_f->CheckBox5,
+                                   m_f->RxSpinEdit2,   m_f->Button4,   m_f->Button1,     m_f->Button6};
+    for (qsizetype i = 1; i < reihe.size(); ++i)
+        QCOMPARE(NaechsterTabHalt(reihe[i - 1]), reihe[i]);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_f->CurrencyEdit1, m_f->SpeedButton1, m_f->SpeedButton2, m_f->Button4, m_f->Button1,
+             m_f->Button6, m_f->CheckBox1, m_f->CheckBox3, m_f->CheckBox4, m_f->CheckBox5})
+        QVERIFY2(w->property("hinweis").toString().contains(u"\r\n"_s), qPrintable(w->objectName()));
+}
+
+void SonderTest::haekchenSchaltenFelder()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    waehle(Index1997(7, 1998));
+
+    m_f->CheckBox1->click();
+    QVERIFY(m_f->CheckBox3->isEnabled() && m_f->CheckBox4->isEnabled() && m_f->CheckBox5->isEnabled());
+
+    m_f->CheckBox3->click();
+    QVERIFY(m_f->ComboBox2->isEnabled());
+    QCOMPARE(m_f->ComboBox2->currentIndex(), 6); // Juli, the chosen month's calendar month
+    m_f->CheckBox4->click();
+    QVERIFY(m_f->ComboBox3->isEnabled() && m_f->RxSpinEdit1->isEnabled());
+    QCOMPARE(m_f->ComboBox3->currentIndex(), 2);
+    QCOMPARE(m_f->RxSpinEdit1->value(), 1998);
+    m_f->CheckBox5->click();
+    QVERIFY(m_f->RxSpinEdit2->isEnabled());
+
+    // Unticking the outer box disables the three boxes but keeps their ticks
+    // and leaves the fields beside them as they are.
+    m_f->CheckBox1->click();
+    QVERIFY(!m_f->CheckBox3->isEnabled() && !m_f->CheckBox4->isEnabled() && !m_f->CheckBox5->isEnabled());
+    QVERIFY(m_f->CheckBox3->isChecked() && m_f->CheckBox4->isChecked() && m_f->CheckBox5->isChecked());
+    QVERIFY(m_f->ComboBox2->isEnabled() && m_f->RxSpinEdit2->isEnabled());
+    m_f->CheckBox1->click();
+
+    m_f->CheckBox3->click();
+    QVERIFY(!m_f->ComboBox2->isEnabled());
+    m_f->CheckBox4->click();
+    QVERIFY(!m_f->ComboBox3->isEnabled() && !m_f->RxSpinEdit1->isEnabled());
+    m_f->CheckBox5->click();
+    QVERIFY(!m_f->RxSpinEdit2->isEnabled());
+
+    // The year after the payout is held within the field's bounds.
+    darlehen(u"100000"_s, u"5"_s, 2, 2020);
+    m_f->CheckBox4->click();
+    QCOMPARE(m_f->RxSpinEdit1->value(), 2020);
+}
+
+void SonderTest::reihe_data()
+{
+    QTest::addColumn<QString>("haken"); // which of "jedes Jahr im" (3), "erst ab" (4), "insgesamt" (5)
+    QTest::addColumn<int>("imMonat");   // month of ComboBox2, 1..12
+    QTest::addColumn<int>("abMonat");   // month of ComboBox3, 1..12
+    QTest::addColumn<int>("abJahr");    // RxSpinEdit1
+    QTest::addColumn<int>("jahre");     // RxSpinEdit2
+    QTest::addColumn<int>("gewaehlt");  // chosen month index
+    QTest::addColumn<QList<int>>("erwartet");
+    QTest::addColumn<bool>("alleEntfernen"); // Button6 afterwards
+
+    const int juli98 = Index1997(7, 1998);
+    QTest::newRow("jedes Jahr im Juni")
+        << u"3"_s << 6 << 3 << 1999 << 10 << 0
+        << QList<int>{Index1997(6, 1997), Index1997(6, 1998), Index1997(6, 1999), Index1997(6, 2000),
+                      Index1997(6, 2001)}
+        << true;
+    QTest::newRow("Juni erst ab März 1999")
+        << u"34"_s << 6 << 3 << 1999 << 10 << 0
+        << QList<int>{Index1997(6, 1999), Index1997(6, 2000), Index1997(6, 2001)} << true;
+    QTest::newRow("Februar erst ab März 1999: zwei getrennte Schranken")
+        << u"34"_s << 2 << 3 << 1999 << 10 << 0 << QList<int>{} << true;
+    QTest::newRow("insgesamt 2 ab Juli 1998")
+        << u"5"_s << 1 << 3 << 1999 << 2 << juli98
+        << QList<int>{Index1997(7, 1997), juli98, Index1997(7, 1999)} << true;
+    QTest::newRow("insgesamt 2 erst ab Januar 1998")
+        << u"45"_s << 1 << 1 << 1998 << 2 << juli98 << QList<int>{juli98, Index1997(7, 1999)} << true;
+    QTest::newRow("insgesamt 1 im Februar 1998")
+        << u"5"_s << 1 << 3 << 1999 << 1 << Index1997(2, 1998) << QList<int>{Index1997(2, 1998)} << true;
+    QTest::newRow("Dezember zählt zu seinem Jahr")
+        << u"5"_s << 1 << 3 << 1999 << 1 << Index1997(12, 1997)
+        << QList<int>{Index1997(12, 1997), Index1997(12, 1998)} << true;
+    QTest::newRow("Juni und insgesamt 1: der gewählte Monat gilt")
+        << u"35"_s << 6 << 3 << 1999 << 1 << juli98 << QList<int>{Index1997(7, 1997), juli98} << true;
+    QTest::newRow("alle drei") << u"345"_s << 6 << 1 << 1998 << 2 << juli98
+                               << QList<int>{juli98, Index1997(7, 1999)} << true;
+    QTest::newRow("nur erst ab") << u"4"_s << 6 << 3 << 1999 << 10 << 0 << QList<int>{} << true;
+    QTest::newRow("keiner der drei") << u""_s << 6 << 3 << 1999 << 10 << 0 << QList<int>{} << false;
+}
+
+void SonderTest::reihe()
+{
+    QFETCH(QString, haken);
+    QFETCH(int, imMonat);
+    QFETCH(int, abMonat);
+    QFETCH(int, abJahr);
+    QFETCH(int, jahre);
+    QFETCH(int, gewaehlt);
+    QFETCH(QList<int>, erwartet);
+    QFETCH(bool, alleEntfernen);
+
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    QCOMPARE(int{Berechnung.LetzterMonat}, 59);
+    waehle(gewaehlt);
+
+    m_f->CheckBox1->click();
+    if (haken.contains(u'3')) {
+        m_f->CheckBox3->click();
+        m_f->ComboBox2->setCurrentIndex(imMonat - 1);
+    }
+    if (haken.contains(u'4')) {
+        m_f->CheckBox4->click();
+        m_f->ComboBox3->setCurrentIndex(abMonat - 1);
+        m_f->RxSpinEdit1->setValue(abJahr);
+    }
+    if (haken.contains(u'5')) {
+        m_f->CheckBox5->click();
+        m_f->RxSpinEdit2->setValue(jahre);
+    }
+    m_f->CurrencyEdit1->setValue(1000.0);
+    m_f->Button4->click();
+
+    QCOMPARE(MonateMitSondertilgung(), erwartet);
+    for (int k : erwartet) {
+        QCOMPARE(Berechnung.Monate[k].Sonderbetrag, 1000.0);
+        QCOMPARE(Berechnung.Monate[k].SonderKumuliert -
+                     (k > 0 ? Berechnung.Monate[k - 1].SonderKumuliert : 0.0),
+                 1000.0);
+    }
+    QCOMPARE(m_f->Button6->isEnabled(), alleEntfernen);
+    QCOMPARE(m_f->CurrencyEdit1->value(), 1000.0);
+}
+
+// Each row of a series is cut at its own end balance, the amount field keeps
+// the typed amount, and rows behind the payoff keep what they were given.
+void SonderTest::reiheKapptJedeZeileFuerSich()
+{
+    darlehen(u"10000"_s, u"5"_s, 2, 1997);
+    const int juni[] = {Index1997(6, 1997), Index1997(6, 1998), Index1997(6, 1999)};
+    double ende[3];
+    for (int i = 0; i < 3; ++i)
+        ende[i] = Berechnung.Monate[juni[i]].Endbestand;
+    QVERIFY(ende[0] < 9990.0);
+
+    m_f->CheckBox1->click();
+    m_f->CheckBox3->click();
+    m_f->ComboBox2->setCurrentIndex(5);
+    m_f->CurrencyEdit1->setValue(9990.0);
+    m_f->Button4->click();
+
+    QCOMPARE(m_f->CurrencyEdit1->value(), 9990.0);
+    // The first one pays the loan off; the schedule ends there.
+    QCOMPARE(int{Berechnung.LetzterMonat}, juni[0]);
+    QCOMPARE(Berechnung.Monate[juni[0]].Endbestand, 0.0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Berechnung.Monate[juni[i]].Sonderbetrag, ende[i]);
+}
+
+void SonderTest::einzelnKappenUndErsetzen()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    const int p = 20;
+    waehle(p);
+    const double ende = Berechnung.Monate[p].Endbestand;
+
+    // An amount below the end balance goes in as typed ...
+    m_f->CurrencyEdit1->setValue(ende - 1000.0);
+    m_f->Button4->click();
+    QCOMPARE(Berechnung.Monate[p].Sonderbetrag, ende - 1000.0);
+    QCOMPARE(Berechnung.Monate[p].Endbestand, 1000.0);
+    QVERIFY(m_f->Button1->isEnabled());
+    QVERIFY(m_f->Button6->isEnabled());
+    QCOMPARE(pixel(40, p), Lime);
+
+    // ... a second one replaces it, cut at the end balance left by the first.
+    m_f->CurrencyEdit1->setValue(2500.0);
+    m_f->Button4->click();
+    QCOMPARE(Berechnung.Monate[p].Sonderbetrag, 1000.0);
+    QCOMPARE(m_f->CurrencyEdit1->value(), 1000.0);
+    QCOMPARE(m_f->CurrencyEdit1->text(), u"1.000,00 DM"_s);
+    QCOMPARE(Berechnung.Monate[p].Endbestand, ende - 1000.0);
+    QCOMPARE(MonateMitSondertilgung(), QList<int>{p});
+
+    // Above the end balance of a month without one: cut, and the field shows the cut amount.
+    const int q = 30;
+    waehle(q);
+    const double endeQ = Berechnung.Monate[q].Endbestand;
+    m_f->CurrencyEdit1->setValue(endeQ + 2000.0);
+    m_f->Button4->click();
+    QCOMPARE(Berechnung.Monate[q].Sonderbetrag, endeQ);
+    QCOMPARE(m_f->CurrencyEdit1->text(), Waehrung(endeQ));
+    QCOMPARE(int{Berechnung.LetzterMonat}, q);
+    QCOMPARE(Berechnung.Restschuld, 0.0);
+    QCOMPARE(m_f->TB1->maximum(), q);
+}
+
+void SonderTest::ohneBetragNurRechnen()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    waehle(10);
+    // A changed field that was not left: the button's calculation takes it.
+    m_f->Edit1->setText(u"50000"_s);
+    m_f->CurrencyEdit1->setValue(0.0);
+    m_f->Button4->click();
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+    QVERIFY(!m_f->Button6->isEnabled());
+    QCOMPARE(Berechnung.Darlehensbetrag, 50000.0);
+}
+
+void SonderTest::entfernen()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    waehle(12);
+    m_f->CurrencyEdit1->setValue(3000.0);
+    m_f->Button4->click();
+    waehle(24);
+    m_f->CurrencyEdit1->setValue(4000.0);
+    m_f->Button4->click();
+    QCOMPARE(pixel(40, 12), Lime);
+
+    // Moving to a month without one leaves the amount and disables the button.
+    waehle(13);
+    QVERIFY(!m_f->Button1->isEnabled());
+    QCOMPARE(m_f->CurrencyEdit1->value(), 4000.0);
+    waehle(12);
+    QVERIFY(m_f->Button1->isEnabled());
+    QCOMPARE(m_f->CurrencyEdit1->value(), 3000.0);
+
+    m_f->Button1->click();
+    QCOMPARE(MonateMitSondertilgung(), QList<int>{24});
+    QCOMPARE(Berechnung.Monate[12].Sonderbetrag, 0.0);
+    QCOMPARE(Berechnung.Monate[12].SonderKumuliert, 0.0);
+    QVERIFY(!m_f->Button1->isEnabled());
+    QVERIFY(m_f->Button6->isEnabled());
+    QVERIFY(pixel(40, 12) != Lime);
+    QCOMPARE(pixel(40, 24), Lime);
+
+    // On the last one too: "Alle Sondertilg. entfernen" stays enabled.
+    waehle(24);
+    m_f->Button1->click();
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+    QVERIFY(m_f->Button6->isEnabled());
+    QCOMPARE(Berechnung.Monate[59].SonderKumuliert, 0.0);
+}
+
+void SonderTest::alleEntfernenAuchHinterDemPlan()
+{
+    darlehen(u"100000"_s, u"10"_s, 2, 1997);
+    waehle(100);
+    m_f->CurrencyEdit1->setValue(500.0);
+    m_f->Button4->click();
+    waehle(5);
+    m_f->Button4->click();
+
+    // A shorter term leaves month 100 behind the schedule; it keeps its mark.
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    QCOMPARE(MonateMitSondertilgung(), (QList<int>{5, 100}));
+
+    m_f->Button6->click();
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+    QCOMPARE(Berechnung.Monate[100].Sonderbetrag, 0.0);
+    QVERIFY(!m_f->Button6->isEnabled());
+    QCOMPARE(Berechnung.Monate[59].SonderKumuliert, 0.0);
+
+    // Growing the term again brings nothing back.
+    darlehen(u"100000"_s, u"10"_s, 2, 1997);
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+}
+
+void SonderTest::taschenrechner()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    // A changed loan amount that was not left: the aids do not calculate.
+    m_f->Edit1->setText(u"50000"_s);
+    m_f->CurrencyEdit1->setValue(1234.56);
+    modal(
+        [](QWidget* dialog) {
+            QTest::keyClicks(dialog, u"*2"_s);
+            QTest::keyClick(dialog, Qt::Key_Return); // =
+            QTest::keyClick(dialog, Qt::Key_Return); // confirm
+        },
+        [&] { QTest::mouseClick(m_f->SpeedButton1, Qt::LeftButton); });
+    QCOMPARE(m_f->CurrencyEdit1->value(), 2469.12);
+    QCOMPARE(m_f->RxCalculator1->value(), 2469.12);
+
+    // Cancelled: the field keeps its amount.
+    modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+          [&] { QTest::mouseClick(m_f->SpeedButton1, Qt::LeftButton); });
+    QCOMPARE(m_f->CurrencyEdit1->value(), 2469.12);
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+
+    // Without an amount the calculator starts from its last value.
+    m_f->CurrencyEdit1->setValue(0.0);
+    m_f->RxCalculator1->setValue(77.0);
+    modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); },
+          [&] { QTest::mouseClick(m_f->SpeedButton1, Qt::LeftButton); });
+    QCOMPARE(m_f->CurrencyEdit1->value(), 77.0);
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+    QCOMPARE(Berechnung.Darlehensbetrag, 100000.0);
+}
+
+void SonderTest::foerderungEinmal()
+{
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    TZulageForm* zulage = m_programm.ZulageForm;
+    QVERIFY(zulage);
+    modal(
+        [zulage](QWidget* dialog) {
+            QCOMPARE(dialog, zulage);
+            zulage->ComboBox2->setCurrentIndex(0); // Neubau
+            zulage->RxSpinEdit1->setValue(2);
+            zulage->ZulageBerechnen();
+            QVERIFY(zulage->BitBtn1->isEnabled());
+            zulage->BitBtn1->click();
+        },
+        [&] { QTest::mouseClick(m_f->SpeedButton2, Qt::LeftButton); });
+    QVERIFY(zulage->Foerderung > 0.0);
+    QCOMPARE(m_f->CurrencyEdit1->value(), zulage->Foerderung);
+    QVERIFY(MonateMitSondertilgung().isEmpty());
+
+    // Cancelled: the field keeps what it holds.
+    m_f->CurrencyEdit1->setValue(12.0);
+    modal([zulage](QWidget*) { zulage->BitBtn2->click(); },
+          [&] { QTest::mouseClick(m_f->SpeedButton2, Qt::LeftButton); });
+    QCOMPARE(m_f->CurrencyEdit1->value(), 12.0);
+
+    // A window built without the dialog ignores the button.
+    m_f->setZulageForm(nullptr);
+    QTest::mouseClick(m_f->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(m_f->CurrencyEdit1->value(), 12.0);
+}
+
+QTEST_MAIN(SonderTest)
+#include "tst_sonder.moc"
