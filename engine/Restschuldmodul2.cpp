@@ -189,8 +189,11 @@ bool BerechnungVorbereiten(TBerechnung& b)
     b.Anfangsbetrag = b.Darlehensbetrag;
 
     // An amount or rate that is not a finite number below 2^31 in magnitude
-    // cannot be computed; it stops here like a missing amount.
-    if (!Verwendbar(b.Anfangsbetrag) || !Verwendbar(b.Nominalzins))
+    // cannot be computed (the whole-number tests and the cent rounding work
+    // in 32 bits); it stops here like a missing amount. The same holds for a
+    // given payment figure, from which the others would be derived.
+    if (!Verwendbar(b.Anfangsbetrag) || !Verwendbar(b.Nominalzins) || !Verwendbar(b.Tilgungssatz) ||
+        !Verwendbar(b.Monatsrate) || !Verwendbar(b.Jahresrate))
         return false;
     if (std::nearbyint(b.Anfangsbetrag) <= 0.0 || std::nearbyint(b.Nominalzins) <= 0.0 || b.Zinsbindung == 0)
         return false;

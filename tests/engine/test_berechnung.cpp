@@ -169,6 +169,27 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AbbruchTest,
                              return std::string(i.param.name);
                          });
 
+// A payment figure that cannot be computed with stops the run as well,
+// instead of deriving an infinite or out-of-range rate from it.
+TEST(Herleitung, UnbrauchbareZahlungsangabeRechnetNichts)
+{
+    const double faelle[] = {Inf, std::nan(""), 2147483648.0, 1e300};
+    for (double wert : faelle) {
+        for (int feld = 0; feld < 3; ++feld) {
+            auto b = NeueBerechnung(100000, 7, 10);
+            b->Tilgungssatz = 1;
+            BerechnungAusfuehren(*b);
+            ASSERT_EQ(b->Restschuld, 85575.65);
+            b->Tilgungssatz = feld == 0 ? wert : 0.0;
+            b->Monatsrate = feld == 1 ? wert : 0.0;
+            b->Jahresrate = feld == 2 ? wert : 0.0;
+            BerechnungAusfuehren(*b);
+            EXPECT_EQ(b->Restschuld, 85575.65) << "Feld " << feld << " Wert " << wert;
+            EXPECT_EQ(b->Monate[0].Endbestand, 0.0) << "Feld " << feld << " Wert " << wert;
+        }
+    }
+}
+
 TEST(Herleitung, KleinsteBetraegeDieRechnen)
 {
     auto b = NeueBerechnung(0.51, 7, 10);

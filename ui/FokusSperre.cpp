@@ -1,0 +1,52 @@
+#include "FokusSperre.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+FokusSperre::FokusSperre(QWidget* fenster, QWidget* feld) : m_fenster(fenster), m_feld(feld)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FokusSperre::~FokusSperre()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+void FokusSperre::klickVerwerfen()
+{
+    m_fokusSperren = false;
+    m_klickSperren = true;
+    // The press is delivered right after the focus change that led here, in
+    // the same pass of the event loop; nothing later is touched.
+    deleteLater();
+}
+
+bool FokusSperre::imFenster(QObject* objekt) const
+{
+    if (!objekt->isWidgetType() || !m_fenster)
+        return false;
+    return static_cast<QWidget*>(objekt)->window() == m_fenster;
+}
+
+bool FokusSperre::eventFilter(QObject* objekt, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+        return m_fokusSperren && objekt != m_feld && imFenster(objekt);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (m_klickSperren && imFenster(objekt)) {
+            m_klickSperren = false;
+            event->accept();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}

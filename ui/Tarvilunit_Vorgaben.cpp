@@ -1,0 +1,334 @@
+// The group "Vorgaben": building its controls, and the focus and key
+// handling of its input fields.
+//
+// The text of each field is the only store of its value. Entering a field
+// shows the bare number ready to be overwritten; leaving it writes the
+// display format, checks the value and runs the calculate operation, or
+// answers a bad value with the rejection (Tarvilunit_Vorgaben_Werte.cpp).
+// Only a focus change between the controls of this window enters or leaves
+// a field: the window losing its activation to a message box or a dialog
+// does not.
+#include "Tarvilunit.h"
+
+#include "Glyphen.h"
+#include "SpinEdit.h"
+#include "Taschenrechner.h"
+#include "moduletx.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString HinweisEdit1 = u"Geben Sie hier den benötigten Darlehensbetrag ein."_s;
+const QString HinweisSpeedButton3 = u"Ein normaler Rechner."_s;
+const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner\r\n\r\n"
+                                    u"Mit diesem Rechner können Sie die für\r\n"
+                                    u"Ihren Fall konkret zutreffende Höhe der\r\n"
+                                    u"staatlichen Eigenheimförderung errechnen.\r\n"
+                                    u"Der Betrag wird mit der Förderungshöchst-\r\n"
+                                    u"dauer von 8 Jahren multipliziert. "_s;
+const QString HinweisEdit9 = u"Der Auszahlungskurs (100%-Disagio)"_s;
+const QString HinweisEdit2 = u"Die Zinsbindungsfrist"_s;
+const QString HinweisEdit3 = u"Der Nominalzinssatz\r\n\r\n"
+                             u"Der Nominalzins sollte in einem\r\n"
+                             u"Bereich zwischen 1% und 20 % liegen."_s;
+const QString HinweisEdit4 = u"Der anfängliche Tilgungssatz"_s;
+const QString HinweisEdit5 = u"Der Betrag, den Sie monatlich\r\nfür Zins und Tilgung bezahlen möchten."_s;
+const QString HinweisEdit6 = u"Der Betrag, den Sie jährlich\r\nfür Zins und Tilgung bezahlen möchten."_s;
+const QString HinweisAuszahlung = u"Geben Sie hier den Monat und das Jahr an, \r\n"
+                                  u"in dem das Darlehen ausbezahlt wird, \r\n"
+                                  u"bzw. den Monat und das Jahr in dem Zins- \r\n"
+                                  u"und Tilgungszahlungen beginnen."_s;
+
+constexpr int TasteEnter = 13;
+constexpr int TasteEscape = 27;
+
+// A focus change between the window's controls. The window losing or
+// regaining activation (a message box, a dialog, another program) and a
+// popup list opening or closing are no entering or leaving of a field.
+bool IstFeldwechsel(Qt::FocusReason grund)
+{
+    switch (grund) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QLabel* Beschriftung(QWidget* gruppe, const QString& name, const QString& text, int x, int y, QWidget* feld)
+{
+    auto* label = new QLabel(text, gruppe);
+    label->setObjectName(name);
+    label->setGeometry(x, y, label->sizeHint().width(), 13);
+    if (feld)
+        label->setBuddy(feld);
+    return label;
+}
+
+QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int breite)
+{
+    auto* feld = new QLineEdit(gruppe);
+    feld->setObjectName(name);
+    feld->setGeometry(x, y, breite, 21);
+    feld->setFrame(true);
+    return feld;
+}
+
+void Trennlinie(QWidget* gruppe, const QString& name, int y)
+{
+    auto* linie = new QFrame(gruppe);
+    linie->setObjectName(name);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    linie->setGeometry(10, y, 241, 2);
+}
+
+QToolButton* Glyphknopf(QWidget* gruppe, const QString& name, int x, int y, const QIcon& bild)
+{
+    auto* knopf = new QToolButton(gruppe);
+    knopf->setObjectName(name);
+    knopf->setGeometry(x, y, 19, 21);
+    knopf->setIcon(bild);
+    knopf->setIconSize(QSize(16, 16));
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setAutoRaise(false);
+    return knopf;
+}
+
+} // namespace
+
+void TRechnerForm::baueVorgaben()
+{
+    QGroupBox* g = GroupBox1;
+
+    Edit1 = Textfeld(g, u"Edit1"_s, 110, 17, 106);
+    Edit9 = Textfeld(g, u"Edit9"_s, 155, 37, 61);
+    Edit2 = Textfeld(g, u"Edit2"_s, 155, 67, 61);
+    Edit3 = Textfeld(g, u"Edit3"_s, 155, 87, 61);
+    Edit4 = Textfeld(g, u"Edit4"_s, 155, 117, 61);
+    Edit5 = Textfeld(g, u"Edit5"_s, 130, 137, 86);
+    Edit6 = Textfeld(g, u"Edit6"_s, 130, 157, 86);
+    Edit9->setText(u"100,00 %"_s);
+
+    ComboBox4 = new QComboBox(g);
+    ComboBox4->setObjectName(u"ComboBox4"_s);
+    ComboBox4->setEditable(false);
+    for (uint8_t monat = 1; monat <= 12; ++monat)
+        ComboBox4->addItem(QString::fromUtf8(MonatsName(monat)));
+    ComboBox4->setGeometry(95, 203, 106, 21);
+
+    RxSpinEdit3 = new SpinEdit(g);
+    RxSpinEdit3->setObjectName(u"RxSpinEdit3"_s);
+    RxSpinEdit3->setMaxValue(2020);
+    RxSpinEdit3->setMinValue(1997);
+    RxSpinEdit3->setGeometry(200, 203, 51, 21);
+
+    Beschriftung(g, u"LabelEdit1"_s, u"Darlehensbetrag"_s, 10, 20, Edit1);
+    Beschriftung(g, u"LabelEdit9"_s, u"Auszahlungskurs"_s, 10, 40, Edit9);
+    Beschriftung(g, u"LabelEdit2"_s, u"Zinsbindungsfrist"_s, 10, 70, Edit2);
+    Beschriftung(g, u"LabelEdit3"_s, u"Nominalzins in %"_s, 10, 90, Edit3);
+    Beschriftung(g, u"LabelEdit4"_s, u"anf.Tilgung in %"_s, 10, 120, Edit4);
+    Beschriftung(g, u"LabelEdit5"_s, u"oder monatl. Aufwand"_s, 10, 140, Edit5);
+    Beschriftung(g, u"LabelEdit6"_s, u"oder jährl.Aufwand"_s, 10, 160, Edit6);
+    Beschriftung(g, u"LabelComboBox4"_s, u"Darlehensauszahlung am"_s, 10, 185, ComboBox4);
+    Beschriftung(g, u"LabelTag"_s, u"1."_s, 80, 207, nullptr);
+
+    Trennlinie(g, u"BevelVorgaben1"_s, 61);
+    Trennlinie(g, u"BevelVorgaben2"_s, 111);
+    Trennlinie(g, u"BevelVorgaben3"_s, 181);
+
+    SpeedButton3 = Glyphknopf(g, u"SpeedButton3"_s, 215, 17, RechnerGlyph());
+    SpeedButton4 = Glyphknopf(g, u"SpeedButton4"_s, 234, 17, ZulageGlyph());
+    connect(SpeedButton3, &QToolButton::clicked, this, &TRechnerForm::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TRechnerForm::SpeedButton4Click);
+
+    RxCalculator1 = new Taschenrechner(this);
+    RxCalculator1->setObjectName(u"RxCalculator1"_s);
+
+    const std::initializer_list<std::pair<QWidget*, const QString*>> hinweise = {
+        {Edit1, &HinweisEdit1},
+        {SpeedButton3, &HinweisSpeedButton3},
+        {SpeedButton4, &HinweisSpeedButton4},
+        {Edit9, &HinweisEdit9},
+        {Edit2, &HinweisEdit2},
+        {Edit3, &HinweisEdit3},
+        {Edit4, &HinweisEdit4},
+        {Edit5, &HinweisEdit5},
+        {Edit6, &HinweisEdit6},
+        {ComboBox4, &HinweisAuszahlung},
+        {RxSpinEdit3, &HinweisAuszahlung},
+    };
+    for (const auto& [control, hinweis] : hinweise)
+        control->setProperty("hinweis", *hinweis);
+
+    const QWidgetList reihe = vorgabenReihe();
+    for (qsizetype i = 0; i + 1 < reihe.size(); ++i)
+        setTabOrder(reihe[i], reihe[i + 1]);
+    for (QWidget* control : reihe)
+        control->installEventFilter(this);
+}
+
+QWidgetList TRechnerForm::vorgabenReihe() const
+{
+    return {Edit1, Edit9, Edit2, Edit3, Edit4, Edit5, Edit6, ComboBox4, RxSpinEdit3};
+}
+
+QWidget* TRechnerForm::eingabeVon(QObject* objekt) const
+{
+    for (QWidget* control : vorgabenReihe())
+        if (control && control == objekt)
+            return control;
+    return nullptr;
+}
+
+bool TRechnerForm::vorgabenEreignis(QObject* watched, QEvent* event)
+{
+    const QEvent::Type typ = event->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::FocusIn && typ != QEvent::FocusOut &&
+        typ != QEvent::MouseButtonPress)
+        return false;
+    QWidget* control = eingabeVon(watched);
+    if (!control)
+        return false;
+    QLineEdit* feld =
+        control == ComboBox4 || control == RxSpinEdit3 ? nullptr : static_cast<QLineEdit*>(control);
+
+    switch (typ) {
+    case QEvent::KeyPress: {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        int zeichen = 0;
+        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+            zeichen = TasteEnter;
+        else if (taste->key() == Qt::Key_Escape)
+            zeichen = TasteEscape;
+        if (zeichen == 0)
+            return false;
+        if (control == Edit1)
+            return Edit7KeyPress(control, zeichen);
+        if (control == RxSpinEdit3)
+            return RxSpinEdit3KeyPress(control, zeichen);
+        return Edit1KeyPress(control, zeichen);
+    }
+    case QEvent::FocusIn: {
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
+            return false;
+        // The field's own handling first (caret, selection on Tab), then
+        // the entry formatting.
+        watched->event(event);
+        const bool perTastatur = grund != Qt::MouseFocusReason;
+        Edit1Enter(feld, perTastatur);
+        // A click places the caret after the focus came; the fields that
+        // select their text on entry select it once the click is through.
+        m_klickMarkieren = !perTastatur && feld != Edit9 ? feld : nullptr;
+        return true;
+    }
+    case QEvent::FocusOut: {
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (control == m_klickMarkieren)
+            m_klickMarkieren = nullptr;
+        if (m_pruefungLaeuft || !IstFeldwechsel(grund))
+            return false;
+        // Leaving means moving to another control of this window; losing
+        // the focus to nothing (the window closes) is not leaving.
+        QWidget* neu = QApplication::focusWidget();
+        if (!neu || neu == control || neu->window() != this)
+            return false;
+        // The control finishes its own focus-out first: the spin field
+        // brings a typed year into its bounds, a text field hides its caret.
+        watched->event(event);
+        m_austrittsGrund = grund;
+        if (feld)
+            Edit1Exit(feld);
+        else if (control == ComboBox4)
+            ComboBox1Exit();
+        else
+            RxSpinEdit3Exit();
+        m_austrittsGrund = Qt::OtherFocusReason;
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        if (feld && feld == m_klickMarkieren) {
+            m_klickMarkieren = nullptr;
+            watched->event(event);
+            feld->selectAll();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TRechnerForm::FokusWeiter(QWidget* von, bool vorwaerts)
+{
+    const QWidgetList reihe = vorgabenReihe();
+    const qsizetype anzahl = reihe.size();
+    const qsizetype stelle = reihe.indexOf(von);
+    if (stelle < 0)
+        return;
+    // The ends are joined: past the last control comes the first again.
+    const qsizetype schritt = vorwaerts ? 1 : anzahl - 1;
+    for (qsizetype i = 1; i < anzahl; ++i) {
+        QWidget* ziel = reihe[(stelle + i * schritt) % anzahl];
+        if (ziel->isEnabled() && ziel->isVisibleTo(this)) {
+            ziel->setFocus(vorwaerts ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TRechnerForm::Edit1KeyPress(QWidget* feld, int taste)
+{
+    // Enter: the next control of the group; Escape: the previous one. The
+    // key is used up either way.
+    if (taste == TasteEnter)
+        FokusWeiter(feld, true);
+    else if (taste == TasteEscape)
+        FokusWeiter(feld, false);
+    else
+        return false;
+    return true;
+}
+
+bool TRechnerForm::Edit7KeyPress(QWidget* feld, int taste)
+{
+    // The loan amount is the first control: Escape goes round to the payout
+    // year at the other end of the group.
+    return Edit1KeyPress(feld, taste);
+}
+
+bool TRechnerForm::RxSpinEdit3KeyPress(QWidget* feld, int taste)
+{
+    // The payout year is the last control: Enter goes round to the loan amount.
+    return Edit1KeyPress(feld, taste);
+}
+
+void TRechnerForm::ComboBox1Exit()
+{
+    Button2Click();
+}
+
+void TRechnerForm::RxSpinEdit3Exit()
+{
+    Button2Click();
+}
