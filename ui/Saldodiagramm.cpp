@@ -1,0 +1,184 @@
+#include "Saldodiagramm.h"
+
+#include "moduletx.h"
+
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <QGraphicsLayout>
+#include <QGraphicsTextItem>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor Flaechenfarbe(0, 128, 64);
+const QColor Rueckwand(255, 255, 128);
+
+// Qt Charts shortens a label of the left axis to "..." when the axis has
+// less height per label than about this many pixels.
+constexpr double HoeheJeBeschriftung = 24.0;
+
+// The smallest step of 1, 2 or 5 times a power of ten that divides the
+// span into at most `hoechstens` steps; whole marks only.
+double Beschriftungsstufe(double spanne, int hoechstens)
+{
+    const double roh = spanne / hoechstens;
+    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    const double faktor = roh / zehner;
+    const double stufe = (faktor <= 1.0 ? 1.0 : faktor <= 2.0 ? 2.0 : faktor <= 5.0 ? 5.0 : 10.0) * zehner;
+    return std::max(stufe, 1.0);
+}
+
+} // namespace
+
+QString AchsenBeschriftung(double wert)
+{
+    // The number format with its two decimals, which are 0 for a whole
+    // value; "#,##0" shows none.
+    std::string text = FormatZahl(std::nearbyint(wert));
+    if (text.size() > 3 && text.compare(text.size() - 3, 3, ",00") == 0)
+        text.resize(text.size() - 3);
+    return QString::fromUtf8(text) + u" DM"_s;
+}
+
+Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    // The bevel and the chart cover the whole widget: a repaint of the
+    // chart needs nothing of the tab page behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setRenderHint(QPainter::Antialiasing, false);
+
+    auto* diagramm = new QChart();
+    diagramm->setTheme(QChart::ChartThemeLight);
+    diagramm->setAnimationOptions(QChart::NoAnimation);
+    diagramm->setDropShadowEnabled(false);
+    diagramm->setBackgroundRoundness(0);
+    diagramm->setBackgroundBrush(palette().color(QPalette::Button));
+    diagramm->setBackgroundPen(Qt::NoPen);
+    diagramm->setPlotAreaBackgroundBrush(Rueckwand);
+    diagramm->setPlotAreaBackgroundPen(Qt::NoPen);
+    diagramm->setPlotAreaBackgroundVisible(true);
+    diagramm->layout()->setContentsMargins(0, 0, 0, 0);
+    diagramm->setMargins(QMargins(4, 6, 10, 2));
+
+    m_treppe = new QLineSeries(diagramm);
+    m_flaeche = new QAreaSeries(m_treppe);
+    m_flaeche->setObjectName(u"Series1"_s);
+    m_flaeche->setName(u"Darlehensrestbetrag"_s);
+    m_flaeche->setColor(Flaechenfarbe);
+    m_flaeche->setBorderColor(Flaechenfarbe);
+    m_flaeche->setPen(Qt::NoPen);
+    m_flaeche->setPointsVisible(false);
+    m_flaeche->setPointLabelsVisible(false);
+    diagramm->addSeries(m_flaeche);
+
+    m_achseX = new QValueAxis(diagramm);
+    m_achseX->setRange(0.0, 1.0);
+    m_achseX->setVisible(false);
+    diagramm->addAxis(m_achseX, Qt::AlignBottom);
+    m_flaeche->attachAxis(m_achseX);
+
+    m_achseY = new QCategoryAxis(diagramm);
+    m_achseY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_achseY->setGridLineVisible(false);
+    m_achseY->setMinorGridLineVisible(false);
+    m_achseY->setShadesVisible(false);
+    m_achseY->setLinePen(QPen(Qt::black, 1));
+    m_achseY->setLabelsColor(Qt::black);
+    m_achseY->setLabelsFont(font());
+    diagramm->addAxis(m_achseY, Qt::AlignLeft);
+    m_flaeche->attachAxis(m_achseY);
+
+    QLegend* legende = diagramm->legend();
+    legende->setAlignment(Qt::AlignBottom);
+    legende->setFont(font());
+    legende->setLabelColor(Qt::black);
+    legende->setVisible(true);
+
+    // No title: Qt Charts keeps an empty title item all the same and lays
+    // it out anew, a text document, whenever the axis labels change.
+    // Hidden, the layout leaves it out.
+    for (QGraphicsItem* teil : diagramm->childItems())
+        if (teil->type() == QGraphicsTextItem::Type)
+            teil->setVisible(false);
+
+    setChart(diagramm);
+    achseAnpassen();
+    // A higher or lower chart (the splitter above it) takes more or fewer labels.
+    connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::achseAnpassen);
+}
+
+void Saldodiagramm::leeren()
+{
+    m_punkte.clear();
+}
+
+void Saldodiagramm::anhaengen(double wert)
+{
+    m_punkte.append(wert);
+}
+
+void Saldodiagramm::zeichnen()
+{
+    // Stairs: each value holds from its own x up to the next point's x,
+    // where the line steps to the next value; the last value ends at its x.
+    m_ecken.clear();
+    m_ecken.reserve(2 * m_punkte.size());
+    m_kleinster = 0.0;
+    m_groesster = 0.0;
+    for (qsizetype i = 0; i < m_punkte.size(); ++i) {
+        const double x = static_cast<double>(i);
+        if (i > 0)
+            m_ecken.append(QPointF(x, m_punkte[i - 1]));
+        m_ecken.append(QPointF(x, m_punkte[i]));
+        m_kleinster = std::min(m_kleinster, m_punkte[i]);
+        m_groesster = std::max(m_groesster, m_punkte[i]);
+    }
+    m_treppe->replace(m_ecken);
+    m_achseX->setRange(0.0, std::max<double>(1.0, static_cast<double>(m_punkte.size() - 1)));
+    achseAnpassen();
+}
+
+void Saldodiagramm::achseAnpassen()
+{
+    // As many labels as the plot area's height holds, at most eight steps.
+    double hoehe = chart()->plotArea().height();
+    if (hoehe <= 0.0)
+        hoehe = height() - 50.0;
+    const int hoechstens = std::clamp(static_cast<int>(hoehe / HoeheJeBeschriftung) - 1, 1, 8);
+
+    const double stufe = Beschriftungsstufe(std::max(m_groesster - m_kleinster, 1.0), hoechstens);
+    const double unten = std::floor(m_kleinster / stufe) * stufe;
+    double oben = std::ceil(m_groesster / stufe) * stufe;
+    if (oben <= unten)
+        oben = unten + stufe;
+    if (unten == m_achseUnten && oben == m_achseOben && stufe == m_achseStufe)
+        return;
+    m_achseUnten = unten;
+    m_achseOben = oben;
+    m_achseStufe = stufe;
+
+    // A category axis labels the end value of each category. (The lowest
+    // value would stand on the lower edge, where Qt Charts leaves a label
+    // out; it gets none.)
+    for (const QString& text : m_achseY->categoriesLabels())
+        m_achseY->remove(text);
+    m_achseY->setStartValue(unten);
+    const auto schritte = static_cast<int>(std::llround((oben - unten) / stufe));
+    for (int i = 1; i <= schritte; ++i) {
+        const double wert = unten + i * stufe;
+        m_achseY->append(AchsenBeschriftung(wert), wert);
+    }
+    m_achseY->setRange(unten, oben);
+}

@@ -1,0 +1,335 @@
+// The frame of the main window: its size, the regions with their captions,
+// the menu, the disclaimer strip and the notes panel, and the defaults the
+// window sets when it is created.
+#include "Tarvilunit.h"
+
+#include "Gruppenrahmen.h"
+#include "Hinweise.h"
+#include "SpinEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The client area below the menu bar.
+constexpr int ClientBreite = 790;
+constexpr int ClientHoehe = 533;
+// The window's outer height, frame, caption and menu bar included.
+constexpr int AussenHoehe = 580;
+
+// The payout year and the year of a special repayment lie in this range.
+constexpr int ErstesJahr = 1997;
+constexpr int LetztesJahr = 2020;
+
+const QColor Maroon(128, 0, 0);
+const QColor Silber(192, 192, 192);
+
+const QString DisclaimerZeile1 =
+    u"Bitte beachten Sie : Aus rechtlichen Gründen möchten wir Sie darauf hinweisen, "_s;
+const QString DisclaimerZeile2 = u"daß für die Richtigkeit der genannten Zahlen sowie die Korrektheit der "
+                                 u"Berechnung keinerlei Gewähr übernommen werden kann."_s;
+
+// A panel: a frame of the given shape and shadow at a fixed place. A bevel
+// is one pixel wide; `rand` is the border inside it, in which the panel's
+// own colour shows.
+QFrame* Tafel(QWidget* eltern, const QString& name, QRect ort, int stil = QFrame::NoFrame, int rand = 0)
+{
+    auto* tafel = new QFrame(eltern);
+    tafel->setObjectName(name);
+    tafel->setFrameStyle(stil);
+    tafel->setLineWidth(1);
+    tafel->setContentsMargins(rand, rand, rand, rand);
+    tafel->setGeometry(ort);
+    return tafel;
+}
+
+void Einfaerben(QWidget* w, const QColor& farbe)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, farbe);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+// A memo's text area in the button-face colour, without a border of its own,
+// with a vertical scroll bar always shown; Tab moves on to the next control.
+void MemoAussehen(QAbstractScrollArea* memo)
+{
+    memo->setFrameShape(QFrame::NoFrame);
+    QPalette palette = memo->palette();
+    const QColor knopf = palette.color(QPalette::Button);
+    palette.setColor(QPalette::Base, knopf);
+    palette.setColor(QPalette::Window, knopf);
+    memo->setPalette(palette);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, QRect ort)
+{
+    auto* gruppe = new QGroupBox(titel, eltern);
+    gruppe->setObjectName(name);
+    gruppe->setStyle(Gruppenrahmen::stil());
+    gruppe->setGeometry(ort);
+    return gruppe;
+}
+
+} // namespace
+
+TRechnerForm::TRechnerForm(QWidget* parent) : QMainWindow(parent)
+{
+    baueRahmen();
+    baueVorgaben();
+    baueUebersicht();
+    baueErgebnisse();
+    baueSondertilgung();
+    baueAussetzung();
+    FormCreate();
+
+    // The focus is in the loan amount field when the window first shows.
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+TRechnerForm::~TRechnerForm()
+{
+    // The tracker would otherwise still hear of the controls being taken down.
+    delete m_hinweise;
+    m_hinweise = nullptr;
+}
+
+void TRechnerForm::baueRahmen()
+{
+    setObjectName(u"RechnerForm"_s);
+    setWindowTitle(u"Zinsolt"_s);
+    // A single fixed border with a system menu and a minimise button, no
+    // maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window font; the start sequence gives the application the same.
+    QFont schrift(u"Liberation Sans"_s);
+    schrift.setPixelSize(11);
+    setFont(schrift);
+
+    // Menu.
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(u"MainMenu1"_s);
+    Datei1 = MainMenu1->addMenu(u"&Datei"_s);
+    Datei1->setObjectName(u"Datei1"_s);
+    Beenden1 = Datei1->addAction(u"&Beenden"_s);
+    Beenden1->setObjectName(u"Beenden1"_s);
+    Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    Drucken1 = MainMenu1->addMenu(u"Dru&cken"_s);
+    Drucken1->setObjectName(u"Drucken1"_s);
+    Berechnungdrucken1 = Drucken1->addAction(u"&Berechnung drucken"_s);
+    Berechnungdrucken1->setObjectName(u"Berechnungdrucken1"_s);
+    Berechnungdrucken1->setShortcut(QKeySequence(Qt::Key_F2));
+    Info1 = MainMenu1->addMenu(u"&Info"_s);
+    Info1->setObjectName(u"Info1"_s);
+    ber1 = Info1->addAction(u"&Über"_s);
+    ber1->setObjectName(u"ber1"_s);
+    connect(Beenden1, &QAction::triggered, this, &TRechnerForm::Beenden1Click);
+    connect(Berechnungdrucken1, &QAction::triggered, this, &TRechnerForm::Berechnungdrucken1Click);
+    connect(ber1, &QAction::triggered, this, &TRechnerForm::ber1Click);
+
+    // The client area, 790 x 533 below the menu bar.
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientBreite, ClientHoehe);
+    setCentralWidget(client);
+
+    // The disclaimer strip at the bottom: the maroon panel shows as a frame
+    // around the memo, with a lowered bevel at the inner edge of its border.
+    Panel17 = Tafel(client, u"Panel17"_s, QRect(0, 497, 790, 36), QFrame::NoFrame, 3);
+    Einfaerben(Panel17, Maroon);
+    Tafel(Panel17, u"Panel17Bevel"_s, QRect(3, 3, 784, 30), QFrame::Panel | QFrame::Sunken);
+    Memo7 = new QTextEdit(Panel17);
+    Memo7->setObjectName(u"Memo7"_s);
+    Memo7->setGeometry(4, 4, 782, 28);
+    MemoAussehen(Memo7);
+    Memo7->setAcceptRichText(false);
+    Memo7->setTabChangesFocus(true);
+    Memo7->document()->setDocumentMargin(1);
+    Memo7->setPlainText(DisclaimerZeile1 + u'\n' + DisclaimerZeile2);
+    {
+        QTextCursor alles(Memo7->document());
+        alles.select(QTextCursor::Document);
+        QTextBlockFormat mitte;
+        mitte.setAlignment(Qt::AlignHCenter);
+        alles.mergeBlockFormat(mitte);
+        Memo7->setTextCursor(QTextCursor(Memo7->document()));
+    }
+
+    // The left column: inputs, spacer, summary, notes.
+    Panel12 = Tafel(client, u"Panel12"_s, QRect(0, 0, 261, 497));
+    GroupBox1 = Gruppe(Panel12, u"GroupBox1"_s, u"Vorgaben"_s, QRect(0, 0, 261, 231));
+    Panel14 = Tafel(Panel12, u"Panel14"_s, QRect(0, 231, 261, 10));
+    GroupBox2 = Gruppe(Panel12, u"GroupBox2"_s, u"Kurzübersicht der Berechnungsergebnisse"_s,
+                       QRect(0, 241, 261, 129));
+    GroupBox5 = Gruppe(Panel12, u"GroupBox5"_s, u"Hinweise "_s, QRect(0, 370, 261, 127));
+    Panel15 = Tafel(GroupBox5, u"Panel15"_s, QRect(2, 15, 257, 110), QFrame::NoFrame, 3);
+    Panel18 = Tafel(Panel15, u"Panel18"_s, QRect(3, 3, 251, 104), QFrame::Panel | QFrame::Sunken, 3);
+    Memo6 = new QPlainTextEdit(Panel18);
+    Memo6->setObjectName(u"Memo6"_s);
+    Memo6->setGeometry(Panel18->contentsRect());
+    MemoAussehen(Memo6);
+    Memo6->setTabChangesFocus(true);
+    Memo6->document()->setDocumentMargin(2);
+
+    // The results area: Panel6 inside its 2-pixel border holds the month
+    // selector, the bar strip, the tab pages and the row below them.
+    GroupBox4 = Gruppe(client, u"GroupBox4"_s, u"Zahlungsströme / detailierte Berechnungsergebnisse "_s,
+                       QRect(261, 0, 529, 497));
+    Panel6 = Tafel(GroupBox4, u"Panel6"_s, QRect(2, 15, 525, 480), QFrame::NoFrame, 2);
+    Panel8 = Tafel(Panel6, u"Panel8"_s, QRect(2, 2, 33, 415), QFrame::Panel | QFrame::Raised);
+    Panel4 = Tafel(Panel6, u"Panel4"_s, QRect(35, 2, 53, 415), QFrame::Panel | QFrame::Raised);
+    PageControl1 = new QTabWidget(Panel6);
+    PageControl1->setObjectName(u"PageControl1"_s);
+    PageControl1->setGeometry(88, 2, 435, 415);
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(u"TabSheet3"_s);
+    PageControl1->addTab(TabSheet3, u"Sondertilgung / Tilgungsaussetzung"_s);
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(u"TabSheet2"_s);
+    PageControl1->addTab(TabSheet2, u"Darlehensverlauf"_s);
+    PageControl1->setCurrentWidget(TabSheet3);
+    Panel7 = Tafel(Panel6, u"Panel7"_s, QRect(2, 417, 521, 61));
+    Panel9 = Tafel(Panel7, u"Panel9"_s, QRect(0, 0, 33, 61), QFrame::Panel | QFrame::Raised);
+    Panel5 = Tafel(Panel7, u"Panel5"_s, QRect(33, 0, 178, 61), QFrame::Panel | QFrame::Raised);
+    Panel16 = Tafel(Panel7, u"Panel16"_s, QRect(211, 0, 310, 61), QFrame::Panel | QFrame::Raised);
+    Einfaerben(Panel16, Silber);
+
+    // Fixed size: the menu bar and the client area.
+    m_entwurfsHoehe = MainMenu1->sizeHint().height() + ClientHoehe;
+    setFixedSize(ClientBreite, m_entwurfsHoehe);
+}
+
+bool TRechnerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (vorgabenEreignis(watched, event))
+        return true;
+    if (anzeigeEreignis(watched, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TRechnerForm::FormCreate()
+{
+    // 1. The window's height.
+    HoeheHalten();
+
+    // 2. The scale of the bar strip follows the track bar.
+    BalkenOben = TB1->y() + 11;
+    BalkenSpanne = TB1->height() - 11 - BalkenOben;
+
+    // 3.-5. Today's month in both month boxes, this year in both year fields.
+    const QDate heute = QDate::currentDate();
+    ComboBox4->setCurrentIndex(heute.month() - 1);
+    ComboBox2->setCurrentIndex(heute.month() - 1);
+    const int jahr = std::clamp(heute.year(), ErstesJahr, LetztesJahr);
+    RxSpinEdit1->setValue(jahr);
+    RxSpinEdit3->setValue(jahr);
+
+    // 6. The notes panel follows the mouse from now on.
+    if (!m_hinweise)
+        m_hinweise = new Hinweise(this);
+
+    // 7. The first calculation, on the still empty inputs.
+    Button2Click();
+}
+
+void TRechnerForm::HoeheHalten()
+{
+    // The window is built as high as its menu bar and its client area; with
+    // the usual frame and caption that is the outer height of 580. Grown
+    // beyond 580 outside, it goes back to that height. Less than 580 is left
+    // alone, and the client area is never cut: where the window system's
+    // frame is higher, the window keeps its built height.
+    if (m_entwurfsHoehe == 0)
+        return;
+    if (frameGeometry().height() > AussenHoehe && height() > m_entwurfsHoehe)
+        setFixedSize(ClientBreite, m_entwurfsHoehe);
+}
+
+void TRechnerForm::FormResize()
+{
+    HoeheHalten();
+}
+
+void TRechnerForm::FormPaint()
+{
+    HoeheHalten();
+}
+
+void TRechnerForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TRechnerForm::paintEvent(QPaintEvent* event)
+{
+    FormPaint();
+    QMainWindow::paintEvent(event);
+}
+
+void TRechnerForm::showEvent(QShowEvent* event)
+{
+    // The window opens centred on the screen. Its frame is known once the
+    // window system's window exists, which it does by now.
+    if (!m_gezeigt && !event->spontaneous()) {
+        m_gezeigt = true;
+        if (const QScreen* bildschirm = screen()) {
+            const QSize aussen = frameGeometry().size();
+            const QRect frei = bildschirm->availableGeometry();
+            move(frei.x() + (frei.width() - aussen.width()) / 2,
+                 frei.y() + (frei.height() - aussen.height()) / 2);
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TRechnerForm::Beenden1Click()
+{
+    close();
+}
+
+void TRechnerForm::Berechnungdrucken1Click()
+{
+    // The report and its print preview are not built yet.
+}
+
+void TRechnerForm::ber1Click()
+{
+    // The about box is not built yet.
+}
+
+void TRechnerForm::ZeigeHinweis(const QString& hinweis)
+{
+    m_hinweis = hinweis;
+    if (!Memo6)
+        return;
+    // The texts break their lines with CR LF; the memo wants LF.
+    QString text = hinweis;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    Memo6->setPlainText(text);
+}

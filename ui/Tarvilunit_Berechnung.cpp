@@ -1,0 +1,168 @@
+// The calculate operation and the short summary of its results.
+//
+// Button2Click is invoked by code only: after every change that can alter
+// the result. It copies the texts of the input fields into `Berechnung`,
+// runs the engine, fills or empties the summary and redraws the view.
+#include "Tarvilunit.h"
+
+#include "Restschuldmodul2.h"
+#include "SpinEdit.h"
+#include "moduletx.h"
+
+#include <QByteArray>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The month table holds 15 years of months.
+constexpr int32_t LaengsteZinsbindung = 15;
+
+double Zahl(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return TextZuZahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+int32_t Ganzzahl(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return TextZuGanzzahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QString Zahltext(double wert, const QString& suffix)
+{
+    return QString::fromUtf8(FormatZahl(wert)) + suffix;
+}
+
+QLabel* Beschriftung(QGroupBox* gruppe, const QString& name, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, gruppe);
+    label->setObjectName(name);
+    label->setGeometry(x, y, label->sizeHint().width(), 13);
+    return label;
+}
+
+// A value label: fixed width, right-aligned, 13 pixels high, empty at start.
+QLabel* Wert(QGroupBox* gruppe, const QString& name, int x, int y, int breite)
+{
+    auto* label = new QLabel(gruppe);
+    label->setObjectName(name);
+    label->setGeometry(x, y, breite, 13);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void Trennlinie(QGroupBox* gruppe, const QString& name, int y)
+{
+    auto* linie = new QFrame(gruppe);
+    linie->setObjectName(name);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    linie->setGeometry(10, y, 241, 2);
+}
+
+} // namespace
+
+QString TextWennPositiv(const QString& text)
+{
+    return Zahl(text) > 0 ? text : QString();
+}
+
+void TRechnerForm::baueUebersicht()
+{
+    QGroupBox* g = GroupBox2;
+
+    Beschriftung(g, u"Label28"_s, u"Nominalzinssatz"_s, 10, 25);
+    Beschriftung(g, u"Label12"_s, u"anf.Tilgungssatz"_s, 10, 40);
+    Beschriftung(g, u"Label30"_s, u"Restschuld nach Ablauf"_s, 10, 60);
+    Beschriftung(g, u"Label27"_s, u"der Zinsbindung"_s, 10, 75);
+    Beschriftung(g, u"Label31"_s, u"summierter Zinsaufwand"_s, 10, 95);
+    Beschriftung(g, u"Label16"_s, u"gesamte Tilgungsleistung"_s, 10, 110);
+
+    Label34 = Wert(g, u"Label34"_s, 170, 25, 81);
+    Label20 = Wert(g, u"Label20"_s, 170, 40, 81);
+    Label32 = Wert(g, u"Label32"_s, 135, 75, 116);
+    Label33 = Wert(g, u"Label33"_s, 170, 95, 81);
+    Label24 = Wert(g, u"Label24"_s, 170, 110, 81);
+    QFont fett = Label32->font();
+    fett.setBold(true);
+    Label32->setFont(fett);
+
+    Trennlinie(g, u"BevelUebersicht1"_s, 56);
+    Trennlinie(g, u"BevelUebersicht2"_s, 91);
+}
+
+void TRechnerForm::Button2Click()
+{
+    // 1. The inputs into the record; an empty field gives 0, and the
+    //    repayment figures stand as the user left them.
+    //
+    //    A value no field can accept never reaches the engine. A number too
+    //    large to be read (infinite) counts as no number at all. A fixed-
+    //    interest term beyond the 15 years of the month table can stand in
+    //    the field while its rejection is on screen, since the two buttons
+    //    beside the loan amount calculate without taking the focus; it is
+    //    neither cut to 8 bits nor to 15 years. Either makes this run
+    //    impossible, as a missing loan amount does: the engine gets no term
+    //    and computes nothing.
+    bool moeglich = true;
+    const auto wert = [&moeglich](const QLineEdit* feld) {
+        const double v = Zahl(feld->text());
+        if (std::isfinite(v))
+            return v;
+        moeglich = false;
+        return 0.0;
+    };
+
+    Berechnung.StartMonat = static_cast<uint16_t>(ComboBox4->currentIndex());
+    Berechnung.StartJahr = static_cast<uint16_t>(RxSpinEdit3->value());
+    Berechnung.Darlehensbetrag = wert(Edit1);
+    const int32_t jahre = Ganzzahl(Edit2->text());
+    const bool jahreImPlan = 0 <= jahre && jahre <= LaengsteZinsbindung;
+    Berechnung.Nominalzins = wert(Edit3);
+    Berechnung.Tilgungssatz = wert(Edit4);
+    Berechnung.Monatsrate = wert(Edit5);
+    Berechnung.Jahresrate = wert(Edit6);
+    Berechnung.TilgungsfreieJahre = 0;
+    Berechnung.Rueckzahlungsjahre = 0;
+    Berechnung.Perioden = 12;
+    Berechnung.Auszahlungskurs = wert(Edit9);
+    Berechnung.Zinsbindung = moeglich && jahreImPlan ? static_cast<uint8_t>(jahre) : uint8_t{0};
+
+    // 2. The engine.
+    BerechnungAusfuehren();
+
+    // 3. The summary shows something when a payment figure exists after the
+    //    run (or a term without repayment, which this window never passes).
+    const bool fuellen =
+        Berechnung.Tilgungssatz != 0.0 || Berechnung.Monatsrate != 0.0 || Berechnung.Jahresrate != 0.0 ||
+        Berechnung.Rueckzahlungsjahre != 0 ||
+        (Berechnung.Zinsbindung >= 1 && Berechnung.TilgungsfreieJahre == Berechnung.Zinsbindung);
+
+    if (fuellen) {
+        // 4. Each value in the number format with its suffix; one that reads
+        //    as 0 leaves its label empty.
+        Label34->setText(TextWennPositiv(Zahltext(Berechnung.Nominalzins, u" %"_s)));
+        Label20->setText(TextWennPositiv(Zahltext(Berechnung.Tilgungssatz, u" %"_s)));
+        Label32->setText(TextWennPositiv(Zahltext(Berechnung.Restschuld, u" DM"_s)));
+        Label33->setText(TextWennPositiv(Zahltext(Berechnung.Zinssumme, u" DM"_s)));
+        Label24->setText(TextWennPositiv(Zahltext(Berechnung.Tilgungssumme, u" DM"_s)));
+    } else {
+        // 5. Nothing was computed and nothing was given.
+        for (QLabel* label : {Label34, Label20, Label32, Label33, Label24})
+            label->clear();
+    }
+
+    // 6. The bar strip, the chart and the month detail.
+    AnzeigeAktualisieren();
+}

@@ -1,0 +1,247 @@
+// The month detail panel on the tab "Darlehensverlauf" and TB1Change, which
+// shows the chosen month there and fits the controls of the special
+// repayments and suspensions to it.
+#include "Tarvilunit.h"
+
+#include "CurrencyEdit.h"
+#include "Extended.h"
+#include "Restschuldmodul2.h"
+#include "Saldodiagramm.h"
+#include "SpinEdit.h"
+#include "moduletx.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Room for the longest month text ("September 2010") and more.
+constexpr int MonatsBreite = 100;
+
+QLabel* Text(const QString& name, const QString& text, QWidget* eltern, int links, int oben)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->move(links, oben);
+    label->resize(label->sizeHint().width(), label->fontMetrics().height());
+    return label;
+}
+
+QLabel* Monatstext(const QString& name, QWidget* eltern, int links, int oben)
+{
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setGeometry(links, oben, MonatsBreite, label->fontMetrics().height());
+    return label;
+}
+
+// A value: right-aligned in a fixed width.
+QLabel* Wert(const QString& name, QWidget* eltern, int links, int oben, int breite)
+{
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(links, oben, breite, label->fontMetrics().height());
+    return label;
+}
+
+void Linie(const QString& name, QWidget* eltern, int links, int oben, int breite)
+{
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(name);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    linie->setGeometry(links, oben, breite, 2);
+}
+
+QString Waehrung(double wert)
+{
+    return QString::fromUtf8(FormatWaehrung(wert));
+}
+
+QString Prozent(Extended wert)
+{
+    return QString::fromUtf8(FormatZahl(static_cast<double>(wert))) + u" %"_s;
+}
+
+} // namespace
+
+void TRechnerForm::baueMonatsdetails()
+{
+    auto* seite = qobject_cast<QVBoxLayout*>(TabSheet2->layout());
+    if (!seite) {
+        seite = new QVBoxLayout(TabSheet2);
+        seite->setContentsMargins(0, 0, 0, 0);
+        seite->setSpacing(0);
+    }
+    Splitter1 = new QSplitter(Qt::Vertical, TabSheet2);
+    Splitter1->setObjectName(u"Splitter1"_s);
+    Splitter1->setHandleWidth(3);
+    Splitter1->setChildrenCollapsible(false);
+    seite->addWidget(Splitter1);
+
+    Panel13 = new QFrame(Splitter1);
+    Panel13->setObjectName(u"Panel13"_s);
+    Panel13->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel13->setLineWidth(1);
+    // Opaque: a label that changes repaints this panel, not the tab behind.
+    Panel13->setAutoFillBackground(true);
+    Panel13->setMinimumHeight(30);
+
+    m_saldo = new Saldodiagramm(Splitter1);
+    m_saldo->setObjectName(u"Chart1"_s);
+    m_saldo->setMinimumHeight(30);
+    Chart1 = m_saldo;
+
+    Splitter1->addWidget(Panel13);
+    Splitter1->addWidget(Chart1);
+    // The panel keeps its height when the tab changes size; the chart
+    // takes the rest. The user moves the border with the splitter.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({241, 1000});
+
+    QWidget* const p = Panel13;
+    Text(u"Label82"_s, u"Darlehensrestbetrag Anfang"_s, p, 10, 5);
+    Label73 = Monatstext(u"Label73"_s, p, 150, 5);
+    Label76 = Wert(u"Label76"_s, p, 325, 5, 91);
+    Linie(u"Bevel13"_s, p, 10, 20, 406);
+
+    Text(u"Label88"_s, u"Ihre Ratenzahlung im"_s, p, 10, 25);
+    Label74 = Monatstext(u"Label74"_s, p, 115, 25);
+    Label79 = Wert(u"Label79"_s, p, 245, 25, 101);
+    Text(u"Label85"_s, u"Ihr Zinsaufwand"_s, p, 45, 45);
+    Label77 = Wert(u"Label77"_s, p, 260, 45, 86);
+    Text(u"Label87"_s, u"Tilgungsleistung aus der Rate"_s, p, 45, 65);
+    Label78 = Wert(u"Label78"_s, p, 260, 65, 86);
+    Text(u"Label53"_s, u"Zusätzliche Sondertilgung"_s, p, 45, 80);
+    Label81 = Wert(u"Label81"_s, p, 255, 80, 91);
+    // Under the two amounts that are summed below: up to the right edge of
+    // the upper block's value column.
+    Linie(u"Bevel17"_s, p, 10, 95, 336);
+
+    Text(u"Label55"_s, u"Gesamte Tilgungsleistung im"_s, p, 10, 100);
+    Label29 = Monatstext(u"Label29"_s, p, 150, 100);
+    Label39 = Wert(u"Label39"_s, p, 255, 100, 91);
+    Linie(u"Bevel14"_s, p, 10, 115, 406);
+
+    Text(u"Label89"_s, u"Darlehensrestbetrag Ende"_s, p, 10, 125);
+    Label75 = Monatstext(u"Label75"_s, p, 140, 125);
+    Label80 = Wert(u"Label80"_s, p, 280, 125, 136);
+    QFont fett = Label80->font();
+    fett.setBold(true);
+    Label80->setFont(fett);
+    Label80->resize(Label80->width(), Label80->fontMetrics().height());
+    Linie(u"Bevel15"_s, p, 10, 145, 406);
+
+    Text(u"Label56"_s, u"Gesamte Zahlungen bis Ende"_s, p, 10, 150);
+    Label91 = Monatstext(u"Label91"_s, p, 155, 150);
+    Text(u"Label63"_s, u"an Zinsen"_s, p, 35, 170);
+    Label69 = Wert(u"Label69"_s, p, 260, 170, 96);
+    Label72 = Wert(u"Label72"_s, p, 370, 170, 46);
+    Text(u"Label60"_s, u"normale Tilgungsleistung"_s, p, 35, 185);
+    Label67 = Wert(u"Label67"_s, p, 260, 185, 96);
+    Label70 = Wert(u"Label70"_s, p, 370, 185, 46);
+    Text(u"Label61"_s, u"Sondertilgung(en)"_s, p, 35, 200);
+    Label68 = Wert(u"Label68"_s, p, 260, 200, 96);
+    Label71 = Wert(u"Label71"_s, p, 370, 200, 46);
+    Linie(u"Bevel16"_s, p, 10, 215, 406);
+
+    Text(u"Label59"_s, u"summiert"_s, p, 10, 220);
+    Label66 = Wert(u"Label66"_s, p, 260, 220, 96);
+    Label22 = Wert(u"Label22"_s, p, 370, 220, 46);
+    Label22->setText(u"100,00 %"_s);
+}
+
+void TRechnerForm::TB1Change()
+{
+    const int p = std::clamp(TB1->value(), 0, MonateAnzahl - 1);
+    const TMonatszeile& zeile = Berechnung.Monate[p];
+
+    // 1. The month text in all five month labels.
+    const QString monat =
+        QString::fromUtf8(MonatsName(static_cast<uint8_t>(zeile.Monat))) + u' ' + QString::number(zeile.Jahr);
+    for (QLabel* label : {Label73, Label74, Label29, Label75, Label91})
+        label->setText(monat);
+
+    // 2. The month's own figures.
+    Label76->setText(Waehrung(zeile.Anfangsbestand));
+    Label77->setText(Waehrung(zeile.Zins));
+    Label78->setText(Waehrung(zeile.Tilgung));
+    Label79->setText(Waehrung(zeile.Rate));
+    Label80->setText(Waehrung(zeile.Endbestand));
+    Label81->setText(Waehrung(zeile.Sonderbetrag));
+
+    // 3. All payments to the bank up to the month's end, summed in extended
+    // precision, rounded to cents and held as a single-precision number;
+    // the shares below are taken from this held value.
+    const auto T = static_cast<float>(Runden2(
+        static_cast<double>(Extended{zeile.ZinsKumuliert} + zeile.TilgungKumuliert + zeile.SonderKumuliert)));
+    Label66->setText(Waehrung(T));
+
+    // 4. and 5.
+    Label39->setText(Waehrung(Runden2(static_cast<double>(Extended{zeile.Tilgung} + zeile.Sonderbetrag))));
+    Label67->setText(Waehrung(zeile.TilgungKumuliert));
+
+    // 6. The shares, none while nothing has been paid.
+    if (T != 0.0f) {
+        Label70->setText(Prozent(Extended{zeile.TilgungKumuliert} / T * 100));
+        Label71->setText(Prozent(Extended{zeile.SonderKumuliert} / T * 100));
+        Label72->setText(Prozent(Extended{zeile.ZinsKumuliert} / T * 100));
+    } else {
+        Label70->clear();
+        Label71->clear();
+        Label72->clear();
+    }
+
+    // 7.
+    Label68->setText(Waehrung(zeile.SonderKumuliert));
+    Label69->setText(Waehrung(zeile.ZinsKumuliert));
+
+    // 8. The sentences of the suspension panel.
+    Label9->setText(u"Sie möchten im "_s + monat + u" nicht tilgen."_s);
+    Label10->setText(u"Sie möchten ab "_s + monat);
+    Label13->setText(u"Sie möchten ab "_s + monat);
+
+    // 9. and 10. The suspension counts reach no further than the schedule;
+    // an option whose count cannot be 1 gives way to the single month.
+    const int monateUebrig = int{Berechnung.LetzterMonat} - p;
+    const auto begrenzen = [this](SpinEdit* anzahl, QRadioButton* option, int hoechstens) {
+        anzahl->setMaxValue(hoechstens);
+        if (anzahl->value() > hoechstens)
+            anzahl->setValue(hoechstens);
+        if (hoechstens >= anzahl->minValue()) {
+            option->setEnabled(true);
+        } else {
+            if (option->isChecked()) {
+                RadioButton1->setChecked(true);
+                RadioButton2Click();
+            }
+            option->setEnabled(false);
+        }
+    };
+    begrenzen(RxSpinEdit5, RadioButton2, monateUebrig);
+    begrenzen(RxSpinEdit4, RadioButton3, monateUebrig / 12);
+
+    // 11. The month's special repayment; elsewhere the field keeps its amount.
+    if (zeile.Sondertilgung) {
+        CurrencyEdit1->setValue(zeile.Sonderbetrag);
+        Button1->setEnabled(true);
+    } else {
+        Button1->setEnabled(false);
+    }
+
+    // 12.
+    Button8->setEnabled(zeile.Aussetzung);
+
+    // 13.
+    IndiPlatzieren();
+}
