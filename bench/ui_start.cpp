@@ -5,41 +5,13 @@
 #include "Tarvilunit.h"
 #include "ehfunit.h"
 
+#include "AmZiel.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
 #include <memory>
-
-namespace {
-
-// Ends the event loop once the window has been exposed and its first
-// picture painted (the quit is queued behind the expose).
-class AmZiel : public QObject
-{
-public:
-    explicit AmZiel(QWidget* fenster) : m_fenster(fenster)
-    {
-        fenster->windowHandle()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && m_fenster->windowHandle()->isExposed() && !m_fertig) {
-            m_fertig = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_fenster;
-    bool m_fertig = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -60,7 +60,10 @@ QFrame* Tafel(QWidget* eltern, const QString& name, QRect ort, int stil = QFrame
     tafel->setObjectName(name);
     tafel->setFrameStyle(stil);
     tafel->setLineWidth(1);
-    tafel->setContentsMargins(rand, rand, rand, rand);
+    // QFrame keeps its frame width in the contents margins; setting them
+    // replaces it, so the border is added to the bevel here.
+    const int innen = tafel->frameWidth() + rand;
+    tafel->setContentsMargins(innen, innen, innen, innen);
     tafel->setGeometry(ort);
     return tafel;
 }

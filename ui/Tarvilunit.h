@@ -9,11 +9,14 @@
 //
 // The window keeps no loan data of its own: the inputs live as texts in the
 // fields, everything else in `Berechnung`. The handlers are split by region:
-//   Tarvilunit.cpp            frame, menu, notes panel, window height, start defaults
-//   Tarvilunit_Vorgaben.cpp   input fields, their formats and checks, calculator buttons
-//   Tarvilunit_Berechnung.cpp the calculate operation and the summary
-//   Tarvilunit_Anzeige.cpp    month selector, bar strip, legend, chart, month detail panel
-//   Tarvilunit_Sonder.cpp     special repayments and repayment suspensions
+//   Tarvilunit.cpp                frame, menu, notes panel, window height, start defaults
+//   Tarvilunit_Vorgaben.cpp       input controls, focus movement, Enter/Escape
+//   Tarvilunit_Vorgaben_Werte.cpp entry and exit formats, checks, calculator buttons
+//   Tarvilunit_Berechnung.cpp     the calculate operation and the summary
+//   Tarvilunit_Anzeige.cpp        month selector, bar strip, legend, chart
+//   Tarvilunit_Detail.cpp         month detail panel (TB1Change)
+//   Tarvilunit_Sonder.cpp         special repayments
+//   Tarvilunit_Aussetzung.cpp     repayment suspensions
 #pragma once
 
 #include <QMainWindow>

@@ -5,6 +5,8 @@
 // sentences, the count limits and Button8 to the chosen month.
 #include "Tarvilunit.h"
 
+#include "Bausteine.h"
+
 #include "Restschuldmodul2.h"
 #include "SpinEdit.h"
 
@@ -23,15 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    label->move(links, oben);
-    label->resize(label->sizeHint().width(), label->fontMetrics().height());
-    return label;
-}
-
 // A sentence label whose month text is written later: wide enough for the
 // longest month name, up to the button column.
 QLabel* Satz(const QString& name, QWidget* eltern, int links, int oben)
@@ -40,15 +33,6 @@ QLabel* Satz(const QString& name, QWidget* eltern, int links, int oben)
     label->setObjectName(name);
     label->setGeometry(links, oben, 265 - links, label->fontMetrics().height());
     return label;
-}
-
-QFrame* Linie(const QString& name, QWidget* eltern, int links, int oben, int breite)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setObjectName(name);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    linie->setGeometry(links, oben, breite, 2);
-    return linie;
 }
 
 QRadioButton* Auswahl(const QString& name, QWidget* eltern, int oben)

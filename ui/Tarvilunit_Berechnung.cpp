@@ -5,6 +5,8 @@
 // runs the engine, fills or empties the summary and redraws the view.
 #include "Tarvilunit.h"
 
+#include "Bausteine.h"
+
 #include "Restschuldmodul2.h"
 #include "SpinEdit.h"
 #include "moduletx.h"
@@ -44,33 +46,6 @@ QString Zahltext(double wert, const QString& suffix)
     return QString::fromUtf8(FormatZahl(wert)) + suffix;
 }
 
-QLabel* Beschriftung(QGroupBox* gruppe, const QString& name, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, gruppe);
-    label->setObjectName(name);
-    label->setGeometry(x, y, label->sizeHint().width(), 13);
-    return label;
-}
-
-// A value label: fixed width, right-aligned, 13 pixels high, empty at start.
-QLabel* Wert(QGroupBox* gruppe, const QString& name, int x, int y, int breite)
-{
-    auto* label = new QLabel(gruppe);
-    label->setObjectName(name);
-    label->setGeometry(x, y, breite, 13);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-void Trennlinie(QGroupBox* gruppe, const QString& name, int y)
-{
-    auto* linie = new QFrame(gruppe);
-    linie->setObjectName(name);
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    linie->setGeometry(10, y, 241, 2);
-}
-
 } // namespace
 
 QString TextWennPositiv(const QString& text)
@@ -82,24 +57,24 @@ void TRechnerForm::baueUebersicht()
 {
     QGroupBox* g = GroupBox2;
 
-    Beschriftung(g, u"Label28"_s, u"Nominalzinssatz"_s, 10, 25);
-    Beschriftung(g, u"Label12"_s, u"anf.Tilgungssatz"_s, 10, 40);
-    Beschriftung(g, u"Label30"_s, u"Restschuld nach Ablauf"_s, 10, 60);
-    Beschriftung(g, u"Label27"_s, u"der Zinsbindung"_s, 10, 75);
-    Beschriftung(g, u"Label31"_s, u"summierter Zinsaufwand"_s, 10, 95);
-    Beschriftung(g, u"Label16"_s, u"gesamte Tilgungsleistung"_s, 10, 110);
+    Beschriftung(u"Label28"_s, u"Nominalzinssatz"_s, g, 10, 25, 13);
+    Beschriftung(u"Label12"_s, u"anf.Tilgungssatz"_s, g, 10, 40, 13);
+    Beschriftung(u"Label30"_s, u"Restschuld nach Ablauf"_s, g, 10, 60, 13);
+    Beschriftung(u"Label27"_s, u"der Zinsbindung"_s, g, 10, 75, 13);
+    Beschriftung(u"Label31"_s, u"summierter Zinsaufwand"_s, g, 10, 95, 13);
+    Beschriftung(u"Label16"_s, u"gesamte Tilgungsleistung"_s, g, 10, 110, 13);
 
-    Label34 = Wert(g, u"Label34"_s, 170, 25, 81);
-    Label20 = Wert(g, u"Label20"_s, 170, 40, 81);
-    Label32 = Wert(g, u"Label32"_s, 135, 75, 116);
-    Label33 = Wert(g, u"Label33"_s, 170, 95, 81);
-    Label24 = Wert(g, u"Label24"_s, 170, 110, 81);
+    Label34 = Wertanzeige(u"Label34"_s, g, 170, 25, 81, 13);
+    Label20 = Wertanzeige(u"Label20"_s, g, 170, 40, 81, 13);
+    Label32 = Wertanzeige(u"Label32"_s, g, 135, 75, 116, 13);
+    Label33 = Wertanzeige(u"Label33"_s, g, 170, 95, 81, 13);
+    Label24 = Wertanzeige(u"Label24"_s, g, 170, 110, 81, 13);
     QFont fett = Label32->font();
     fett.setBold(true);
     Label32->setFont(fett);
 
-    Trennlinie(g, u"BevelUebersicht1"_s, 56);
-    Trennlinie(g, u"BevelUebersicht2"_s, 91);
+    Linie(u"BevelUebersicht1"_s, g, 10, 56, 241);
+    Linie(u"BevelUebersicht2"_s, g, 10, 91, 241);
 }
 
 void TRechnerForm::Button2Click()

@@ -3,6 +3,8 @@
 // repayments and suspensions to it.
 #include "Tarvilunit.h"
 
+#include "Bausteine.h"
+
 #include "CurrencyEdit.h"
 #include "Extended.h"
 #include "Restschuldmodul2.h"
@@ -27,39 +29,15 @@ namespace {
 // Room for the longest month text ("September 2010") and more.
 constexpr int MonatsBreite = 100;
 
-QLabel* Text(const QString& name, const QString& text, QWidget* eltern, int links, int oben)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    label->move(links, oben);
-    label->resize(label->sizeHint().width(), label->fontMetrics().height());
-    return label;
-}
-
 QLabel* Monatstext(const QString& name, QWidget* eltern, int links, int oben)
 {
     auto* label = new QLabel(eltern);
     label->setObjectName(name);
     label->setGeometry(links, oben, MonatsBreite, label->fontMetrics().height());
+    // The free font runs a little wider than the design's; a small indent
+    // keeps the month apart from a caption that ends right before it.
+    label->setIndent(3);
     return label;
-}
-
-// A value: right-aligned in a fixed width.
-QLabel* Wert(const QString& name, QWidget* eltern, int links, int oben, int breite)
-{
-    auto* label = new QLabel(eltern);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(links, oben, breite, label->fontMetrics().height());
-    return label;
-}
-
-void Linie(const QString& name, QWidget* eltern, int links, int oben, int breite)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setObjectName(name);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    linie->setGeometry(links, oben, breite, 2);
 }
 
 QString Waehrung(double wert)
@@ -110,54 +88,54 @@ void TRechnerForm::baueMonatsdetails()
     Splitter1->setSizes({241, 1000});
 
     QWidget* const p = Panel13;
-    Text(u"Label82"_s, u"Darlehensrestbetrag Anfang"_s, p, 10, 5);
+    Beschriftung(u"Label82"_s, u"Darlehensrestbetrag Anfang"_s, p, 10, 5);
     Label73 = Monatstext(u"Label73"_s, p, 150, 5);
-    Label76 = Wert(u"Label76"_s, p, 325, 5, 91);
+    Label76 = Wertanzeige(u"Label76"_s, p, 325, 5, 91);
     Linie(u"Bevel13"_s, p, 10, 20, 406);
 
-    Text(u"Label88"_s, u"Ihre Ratenzahlung im"_s, p, 10, 25);
+    Beschriftung(u"Label88"_s, u"Ihre Ratenzahlung im"_s, p, 10, 25);
     Label74 = Monatstext(u"Label74"_s, p, 115, 25);
-    Label79 = Wert(u"Label79"_s, p, 245, 25, 101);
-    Text(u"Label85"_s, u"Ihr Zinsaufwand"_s, p, 45, 45);
-    Label77 = Wert(u"Label77"_s, p, 260, 45, 86);
-    Text(u"Label87"_s, u"Tilgungsleistung aus der Rate"_s, p, 45, 65);
-    Label78 = Wert(u"Label78"_s, p, 260, 65, 86);
-    Text(u"Label53"_s, u"Zusätzliche Sondertilgung"_s, p, 45, 80);
-    Label81 = Wert(u"Label81"_s, p, 255, 80, 91);
+    Label79 = Wertanzeige(u"Label79"_s, p, 245, 25, 101);
+    Beschriftung(u"Label85"_s, u"Ihr Zinsaufwand"_s, p, 45, 45);
+    Label77 = Wertanzeige(u"Label77"_s, p, 260, 45, 86);
+    Beschriftung(u"Label87"_s, u"Tilgungsleistung aus der Rate"_s, p, 45, 65);
+    Label78 = Wertanzeige(u"Label78"_s, p, 260, 65, 86);
+    Beschriftung(u"Label53"_s, u"Zusätzliche Sondertilgung"_s, p, 45, 80);
+    Label81 = Wertanzeige(u"Label81"_s, p, 255, 80, 91);
     // Under the two amounts that are summed below: up to the right edge of
     // the upper block's value column.
     Linie(u"Bevel17"_s, p, 10, 95, 336);
 
-    Text(u"Label55"_s, u"Gesamte Tilgungsleistung im"_s, p, 10, 100);
+    Beschriftung(u"Label55"_s, u"Gesamte Tilgungsleistung im"_s, p, 10, 100);
     Label29 = Monatstext(u"Label29"_s, p, 150, 100);
-    Label39 = Wert(u"Label39"_s, p, 255, 100, 91);
+    Label39 = Wertanzeige(u"Label39"_s, p, 255, 100, 91);
     Linie(u"Bevel14"_s, p, 10, 115, 406);
 
-    Text(u"Label89"_s, u"Darlehensrestbetrag Ende"_s, p, 10, 125);
+    Beschriftung(u"Label89"_s, u"Darlehensrestbetrag Ende"_s, p, 10, 125);
     Label75 = Monatstext(u"Label75"_s, p, 140, 125);
-    Label80 = Wert(u"Label80"_s, p, 280, 125, 136);
+    Label80 = Wertanzeige(u"Label80"_s, p, 280, 125, 136);
     QFont fett = Label80->font();
     fett.setBold(true);
     Label80->setFont(fett);
     Label80->resize(Label80->width(), Label80->fontMetrics().height());
     Linie(u"Bevel15"_s, p, 10, 145, 406);
 
-    Text(u"Label56"_s, u"Gesamte Zahlungen bis Ende"_s, p, 10, 150);
+    Beschriftung(u"Label56"_s, u"Gesamte Zahlungen bis Ende"_s, p, 10, 150);
     Label91 = Monatstext(u"Label91"_s, p, 155, 150);
-    Text(u"Label63"_s, u"an Zinsen"_s, p, 35, 170);
-    Label69 = Wert(u"Label69"_s, p, 260, 170, 96);
-    Label72 = Wert(u"Label72"_s, p, 370, 170, 46);
-    Text(u"Label60"_s, u"normale Tilgungsleistung"_s, p, 35, 185);
-    Label67 = Wert(u"Label67"_s, p, 260, 185, 96);
-    Label70 = Wert(u"Label70"_s, p, 370, 185, 46);
-    Text(u"Label61"_s, u"Sondertilgung(en)"_s, p, 35, 200);
-    Label68 = Wert(u"Label68"_s, p, 260, 200, 96);
-    Label71 = Wert(u"Label71"_s, p, 370, 200, 46);
+    Beschriftung(u"Label63"_s, u"an Zinsen"_s, p, 35, 170);
+    Label69 = Wertanzeige(u"Label69"_s, p, 260, 170, 96);
+    Label72 = Wertanzeige(u"Label72"_s, p, 370, 170, 46);
+    Beschriftung(u"Label60"_s, u"normale Tilgungsleistung"_s, p, 35, 185);
+    Label67 = Wertanzeige(u"Label67"_s, p, 260, 185, 96);
+    Label70 = Wertanzeige(u"Label70"_s, p, 370, 185, 46);
+    Beschriftung(u"Label61"_s, u"Sondertilgung(en)"_s, p, 35, 200);
+    Label68 = Wertanzeige(u"Label68"_s, p, 260, 200, 96);
+    Label71 = Wertanzeige(u"Label71"_s, p, 370, 200, 46);
     Linie(u"Bevel16"_s, p, 10, 215, 406);
 
-    Text(u"Label59"_s, u"summiert"_s, p, 10, 220);
-    Label66 = Wert(u"Label66"_s, p, 260, 220, 96);
-    Label22 = Wert(u"Label22"_s, p, 370, 220, 46);
+    Beschriftung(u"Label59"_s, u"summiert"_s, p, 10, 220);
+    Label66 = Wertanzeige(u"Label66"_s, p, 260, 220, 96);
+    Label22 = Wertanzeige(u"Label22"_s, p, 370, 220, 46);
     Label22->setText(u"100,00 %"_s);
 }
 

@@ -5,6 +5,8 @@
 // chart, the detail panel and the enabled states of this panel up to date.
 #include "Tarvilunit.h"
 
+#include "Bausteine.h"
+
 #include "CurrencyEdit.h"
 #include "Glyphen.h"
 #include "Restschuldmodul2.h"
@@ -27,25 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A label sized to its one line of text.
-QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    label->move(links, oben);
-    label->resize(label->sizeHint().width(), label->fontMetrics().height());
-    return label;
-}
-
-QFrame* Linie(const QString& name, QWidget* eltern, int links, int oben, int breite)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setObjectName(name);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    linie->setGeometry(links, oben, breite, 2);
-    return linie;
-}
 
 QStringList Monatsnamen()
 {

@@ -10,6 +10,8 @@
 // does not.
 #include "Tarvilunit.h"
 
+#include "Bausteine.h"
+
 #include "Glyphen.h"
 #include "SpinEdit.h"
 #include "Taschenrechner.h"
@@ -74,15 +76,6 @@ bool IstFeldwechsel(Qt::FocusReason grund)
     }
 }
 
-QLabel* Beschriftung(QWidget* gruppe, const QString& name, const QString& text, int x, int y, QWidget* feld)
-{
-    auto* label = new QLabel(text, gruppe);
-    label->setObjectName(name);
-    label->setGeometry(x, y, label->sizeHint().width(), 13);
-    if (feld)
-        label->setBuddy(feld);
-    return label;
-}
 
 QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int breite)
 {
@@ -91,15 +84,6 @@ QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int brei
     feld->setGeometry(x, y, breite, 21);
     feld->setFrame(true);
     return feld;
-}
-
-void Trennlinie(QWidget* gruppe, const QString& name, int y)
-{
-    auto* linie = new QFrame(gruppe);
-    linie->setObjectName(name);
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    linie->setGeometry(10, y, 241, 2);
 }
 
 QToolButton* Glyphknopf(QWidget* gruppe, const QString& name, int x, int y, const QIcon& bild)
@@ -142,19 +126,19 @@ void TRechnerForm::baueVorgaben()
     RxSpinEdit3->setMinValue(1997);
     RxSpinEdit3->setGeometry(200, 203, 51, 21);
 
-    Beschriftung(g, u"LabelEdit1"_s, u"Darlehensbetrag"_s, 10, 20, Edit1);
-    Beschriftung(g, u"LabelEdit9"_s, u"Auszahlungskurs"_s, 10, 40, Edit9);
-    Beschriftung(g, u"LabelEdit2"_s, u"Zinsbindungsfrist"_s, 10, 70, Edit2);
-    Beschriftung(g, u"LabelEdit3"_s, u"Nominalzins in %"_s, 10, 90, Edit3);
-    Beschriftung(g, u"LabelEdit4"_s, u"anf.Tilgung in %"_s, 10, 120, Edit4);
-    Beschriftung(g, u"LabelEdit5"_s, u"oder monatl. Aufwand"_s, 10, 140, Edit5);
-    Beschriftung(g, u"LabelEdit6"_s, u"oder jährl.Aufwand"_s, 10, 160, Edit6);
-    Beschriftung(g, u"LabelComboBox4"_s, u"Darlehensauszahlung am"_s, 10, 185, ComboBox4);
-    Beschriftung(g, u"LabelTag"_s, u"1."_s, 80, 207, nullptr);
+    Beschriftung(u"LabelEdit1"_s, u"Darlehensbetrag"_s, g, 10, 20, 13)->setBuddy(Edit1);
+    Beschriftung(u"LabelEdit9"_s, u"Auszahlungskurs"_s, g, 10, 40, 13)->setBuddy(Edit9);
+    Beschriftung(u"LabelEdit2"_s, u"Zinsbindungsfrist"_s, g, 10, 70, 13)->setBuddy(Edit2);
+    Beschriftung(u"LabelEdit3"_s, u"Nominalzins in %"_s, g, 10, 90, 13)->setBuddy(Edit3);
+    Beschriftung(u"LabelEdit4"_s, u"anf.Tilgung in %"_s, g, 10, 120, 13)->setBuddy(Edit4);
+    Beschriftung(u"LabelEdit5"_s, u"oder monatl. Aufwand"_s, g, 10, 140, 13)->setBuddy(Edit5);
+    Beschriftung(u"LabelEdit6"_s, u"oder jährl.Aufwand"_s, g, 10, 160, 13)->setBuddy(Edit6);
+    Beschriftung(u"LabelComboBox4"_s, u"Darlehensauszahlung am"_s, g, 10, 185, 13)->setBuddy(ComboBox4);
+    Beschriftung(u"LabelTag"_s, u"1."_s, g, 80, 207, 13);
 
-    Trennlinie(g, u"BevelVorgaben1"_s, 61);
-    Trennlinie(g, u"BevelVorgaben2"_s, 111);
-    Trennlinie(g, u"BevelVorgaben3"_s, 181);
+    Linie(u"BevelVorgaben1"_s, g, 10, 61, 241);
+    Linie(u"BevelVorgaben2"_s, g, 10, 111, 241);
+    Linie(u"BevelVorgaben3"_s, g, 10, 181, 241);
 
     SpeedButton3 = Glyphknopf(g, u"SpeedButton3"_s, 215, 17, RechnerGlyph());
     SpeedButton4 = Glyphknopf(g, u"SpeedButton4"_s, 234, 17, ZulageGlyph());
