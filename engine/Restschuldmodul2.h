@@ -18,41 +18,41 @@ inline constexpr int MonateAnzahl = 181;
 
 struct TMonatszeile
 {
-    uint16_t Monat;            // calendar month 1..12
-    uint16_t Jahr;             // calendar year
-    double Anfangsbestand;     // balance at the start of the month
-    double Zins;               // interest of the month
-    double ZinsKumuliert;      // interest of months 0..this one
-    double Tilgung;            // regular repayment of the month
-    double TilgungKumuliert;   // regular repayments of months 0..this one
-    double Rate;               // Zins + Tilgung; a special repayment is not part of it
-    double Endbestand;         // balance after regular and special repayment
-    bool ZinsFlag;             // the interest bar is drawn
-    bool TilgungFlag;          // the regular repayment, rounded to cents, is not 0
-    bool Aussetzung;           // user mark: regular repayment suspended
-    bool Sondertilgung;        // user mark: special repayment in this month
-    double Sonderbetrag;       // user mark: its amount (lowered by the run when too large)
-    double SonderKumuliert;    // special repayments applied in months 0..this one
+    uint16_t Monat;          // calendar month 1..12
+    uint16_t Jahr;           // calendar year
+    double Anfangsbestand;   // balance at the start of the month
+    double Zins;             // interest of the month
+    double ZinsKumuliert;    // interest of months 0..this one
+    double Tilgung;          // regular repayment of the month
+    double TilgungKumuliert; // regular repayments of months 0..this one
+    double Rate;             // Zins + Tilgung; a special repayment is not part of it
+    double Endbestand;       // balance after regular and special repayment
+    bool ZinsFlag;           // the interest bar is drawn
+    bool TilgungFlag;        // the regular repayment, rounded to cents, is not 0
+    bool Aussetzung;         // user mark: regular repayment suspended
+    bool Sondertilgung;      // user mark: special repayment in this month
+    double Sonderbetrag;     // user mark: its amount (lowered by the run when too large)
+    double SonderKumuliert;  // special repayments applied in months 0..this one
 };
 
 struct TBerechnung
 {
-    uint16_t StartMonat;        // 0 = January .. 11 = December
+    uint16_t StartMonat; // 0 = January .. 11 = December
     uint16_t StartJahr;
     double Darlehensbetrag;
-    uint8_t Zinsbindung;        // years; 0 = no term
-    double Nominalzins;         // % per year
-    double Tilgungssatz;        // % per year
-    double Monatsrate;          // DM per period
-    double Jahresrate;          // DM per year
+    uint8_t Zinsbindung; // years; 0 = no term
+    double Nominalzins;  // % per year
+    double Tilgungssatz; // % per year
+    double Monatsrate;   // DM per period
+    double Jahresrate;   // DM per year
     uint8_t TilgungsfreieJahre;
     uint8_t Rueckzahlungsjahre;
-    double Auszahlungskurs;     // stored, not used by the calculation
+    double Auszahlungskurs; // stored, not used by the calculation
     double Anfangsbetrag;
     double Restschuld;
     double Zinssumme;
     double Tilgungssumme;
-    uint8_t Perioden;           // payments per year; 0 is taken as 12
+    uint8_t Perioden; // payments per year; 0 is taken as 12
     TMonatszeile Monate[MonateAnzahl];
     uint16_t LetzterMonat;
 };

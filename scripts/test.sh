@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+
+# Every C++ file keeps the project's format (.clang-format).
+files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine ui app tests bench -name '*.cpp' -o -name '*.h')
+clang-format --dry-run --Werror $files
+echo "format check: clean"
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default

@@ -3,7 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
-QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben, int hoehe)
+QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
+                     int hoehe)
 {
     auto* label = new QLabel(text, eltern);
     label->setObjectName(name);

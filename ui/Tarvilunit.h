@@ -77,48 +77,48 @@ public:
     QAction* ber1 = nullptr;
 
     // ---- Frame --------------------------------------------------------
-    QFrame* Panel17 = nullptr;       // maroon disclaimer strip
-    QTextEdit* Memo7 = nullptr;      // disclaimer text
-    QFrame* Panel12 = nullptr;       // left column
-    QGroupBox* GroupBox1 = nullptr;  // "Vorgaben"
-    QFrame* Panel14 = nullptr;       // spacer
-    QGroupBox* GroupBox2 = nullptr;  // summary
-    QGroupBox* GroupBox5 = nullptr;  // "Hinweise "
+    QFrame* Panel17 = nullptr;      // maroon disclaimer strip
+    QTextEdit* Memo7 = nullptr;     // disclaimer text
+    QFrame* Panel12 = nullptr;      // left column
+    QGroupBox* GroupBox1 = nullptr; // "Vorgaben"
+    QFrame* Panel14 = nullptr;      // spacer
+    QGroupBox* GroupBox2 = nullptr; // summary
+    QGroupBox* GroupBox5 = nullptr; // "Hinweise "
     QFrame* Panel15 = nullptr;
     QFrame* Panel18 = nullptr;
     QPlainTextEdit* Memo6 = nullptr; // notes memo fed by ZeigeHinweis
     QGroupBox* GroupBox4 = nullptr;  // results area
     QFrame* Panel6 = nullptr;
-    QFrame* Panel8 = nullptr;        // holds TB1
-    QFrame* Panel4 = nullptr;        // holds Paintbox1 and Indi
-    QFrame* Panel7 = nullptr;        // bottom row: Panel9, Panel5, Panel16
+    QFrame* Panel8 = nullptr; // holds TB1
+    QFrame* Panel4 = nullptr; // holds Paintbox1 and Indi
+    QFrame* Panel7 = nullptr; // bottom row: Panel9, Panel5, Panel16
     QFrame* Panel9 = nullptr;
-    QFrame* Panel5 = nullptr;        // legend
+    QFrame* Panel5 = nullptr; // legend
     QFrame* Panel16 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet3 = nullptr;    // "Sondertilgung / Tilgungsaussetzung"
-    QWidget* TabSheet2 = nullptr;    // "Darlehensverlauf"
+    QWidget* TabSheet3 = nullptr; // "Sondertilgung / Tilgungsaussetzung"
+    QWidget* TabSheet2 = nullptr; // "Darlehensverlauf"
 
     // ---- Inputs (group "Vorgaben") --------------------------------------
-    QLineEdit* Edit1 = nullptr;      // loan amount
-    QLineEdit* Edit9 = nullptr;      // payout rate
-    QLineEdit* Edit2 = nullptr;      // fixed-interest years
-    QLineEdit* Edit3 = nullptr;      // nominal rate
-    QLineEdit* Edit4 = nullptr;      // initial repayment rate
-    QLineEdit* Edit5 = nullptr;      // monthly payment
-    QLineEdit* Edit6 = nullptr;      // yearly payment
-    QComboBox* ComboBox4 = nullptr;  // payout month
-    SpinEdit* RxSpinEdit3 = nullptr; // payout year
-    QToolButton* SpeedButton3 = nullptr; // pocket calculator
-    QToolButton* SpeedButton4 = nullptr; // subsidy calculator
+    QLineEdit* Edit1 = nullptr;              // loan amount
+    QLineEdit* Edit9 = nullptr;              // payout rate
+    QLineEdit* Edit2 = nullptr;              // fixed-interest years
+    QLineEdit* Edit3 = nullptr;              // nominal rate
+    QLineEdit* Edit4 = nullptr;              // initial repayment rate
+    QLineEdit* Edit5 = nullptr;              // monthly payment
+    QLineEdit* Edit6 = nullptr;              // yearly payment
+    QComboBox* ComboBox4 = nullptr;          // payout month
+    SpinEdit* RxSpinEdit3 = nullptr;         // payout year
+    QToolButton* SpeedButton3 = nullptr;     // pocket calculator
+    QToolButton* SpeedButton4 = nullptr;     // subsidy calculator
     Taschenrechner* RxCalculator1 = nullptr; // shared by SpeedButton3 and SpeedButton1
 
     // ---- Summary (group "Kurzübersicht der Berechnungsergebnisse") ------
-    QLabel* Label34 = nullptr;       // Nominalzins
-    QLabel* Label20 = nullptr;       // Tilgungssatz
-    QLabel* Label32 = nullptr;       // Restschuld, bold
-    QLabel* Label33 = nullptr;       // Zinssumme
-    QLabel* Label24 = nullptr;       // Tilgungssumme
+    QLabel* Label34 = nullptr; // Nominalzins
+    QLabel* Label20 = nullptr; // Tilgungssatz
+    QLabel* Label32 = nullptr; // Restschuld, bold
+    QLabel* Label33 = nullptr; // Zinssumme
+    QLabel* Label24 = nullptr; // Tilgungssumme
 
     // ---- Month selector, bar strip, legend, chart -----------------------
     QSlider* TB1 = nullptr;
@@ -265,10 +265,10 @@ private:
 
     // Private state of the regions goes below, each in its block.
     // -- Inputs
-    bool m_pruefungLaeuft = false;  // a field's rejection message is on screen
+    bool m_pruefungLaeuft = false;                           // a field's rejection message is on screen
     Qt::FocusReason m_austrittsGrund = Qt::OtherFocusReason; // how the field being left lost the focus
     QLineEdit* m_klickMarkieren = nullptr; // entered by a click: select its text once the click is through
-    QWidgetList vorgabenReihe() const; // the controls of the group in their focus order
+    QWidgetList vorgabenReihe() const;     // the controls of the group in their focus order
     QWidget* eingabeVon(QObject* objekt) const;
     bool Edit7KeyPress(QWidget* feld, int taste);
     bool Edit1KeyPress(QWidget* feld, int taste);
@@ -281,11 +281,11 @@ private:
     void baueMonatsdetails();               // Panel13, Splitter1 and Chart1 into TabSheet2
     void TB1Aktion(int aktion);
     void TB1Bewegt(int wert);
-    double BalkenSchritt() const;           // pixels per month
-    double BalkenY1(int k) const;           // top of month k's slot
-    double BalkenY2(int k) const;           // bottom of month k's slot
+    double BalkenSchritt() const; // pixels per month
+    double BalkenY1(int k) const; // top of month k's slot
+    double BalkenY2(int k) const; // bottom of month k's slot
     void IndiPlatzieren();
-    void AusstehendesZeichnen();            // paint what the window has queued, now
+    void AusstehendesZeichnen(); // paint what the window has queued, now
     // -- Special repayments
     QFrame* TafelImReiter(const QString& name, int hoehe); // a bevelled full-width panel of TabSheet3
     // -- Suspensions

@@ -76,7 +76,6 @@ bool IstFeldwechsel(Qt::FocusReason grund)
     }
 }
 
-
 QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int breite)
 {
     auto* feld = new QLineEdit(gruppe);
