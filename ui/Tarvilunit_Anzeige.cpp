@@ -133,7 +133,10 @@ void TRechnerForm::baueErgebnisse()
 
     Indi = new QFrame(Panel4);
     Indi->setObjectName(u"Indi"_s);
-    Indi->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // A lowered one-pixel box: dark at the top and left, light at the bottom
+    // and right. (Qt's sunken Box shape draws two lines on every side,
+    // which would cover the few rows of the chosen month's bars.)
+    Indi->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Indi->setLineWidth(1);
     Indi->setGeometry(5, 12, 41, 6);
     // A frame only: the strip shows through it and takes the clicks on it.
