@@ -55,6 +55,7 @@ private slots:
     void balkenFarbenUndSpalten();
     void indikator_data();
     void indikator();
+    void indikatorLaesstBalkenSehen();
     void klick_data();
     void klick();
     void klickImIndikatorTutNichts();
@@ -241,6 +242,21 @@ void AnzeigeTest::indikator()
     waehle(monat);
     QCOMPARE(f->Indi->geometry(), QRect(5, oben, 43, hoehe));
     QCOMPARE(f->Indi->parentWidget(), f->Panel4);
+}
+
+// On screen the marker is only a frame: inside it the chosen month's bars
+// show, here the maroon bar of a suspended month.
+void AnzeigeTest::indikatorLaesstBalkenSehen()
+{
+    Berechnung.Monate[5].Aussetzung = true;
+    f->Button2Click();
+    waehle(5);
+    const QImage bild = f->Panel4->grab().toImage();
+    // Image column 30 lies at Panel4 column 31; the marker spans rows 26..30
+    // and its one-pixel frame takes only the outer two.
+    const int spalte = SpalteAussetzung + 1;
+    for (int y = f->Indi->y() + 1; y <= f->Indi->y() + f->Indi->height() - 2; ++y)
+        QCOMPARE(QColor(bild.pixel(spalte, y)), QColor(Maroon));
 }
 
 void AnzeigeTest::klick_data()
