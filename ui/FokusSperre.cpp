@@ -36,7 +36,13 @@ bool FokusSperre::eventFilter(QObject* objekt, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::FocusAboutToChange:
-        return m_fokusSperren && objekt != m_feld && imFenster(objekt);
+        if (m_fokusSperren && objekt != m_feld && imFenster(objekt)) {
+            // The control does not hear of the change, but is drawn anew with
+            // its focus state as it then is, so no focus frame is left behind.
+            static_cast<QWidget*>(objekt)->update();
+            return true;
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
