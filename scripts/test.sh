@@ -12,3 +12,8 @@ echo "format check: clean"
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+# The same tests once more with AddressSanitizer and UBSan.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan

@@ -119,6 +119,11 @@ TRechnerForm::~TRechnerForm()
     // The tracker would otherwise still hear of the controls being taken down.
     delete m_hinweise;
     m_hinweise = nullptr;
+    // Taking down a shown window hides it; a field losing the focus then
+    // would still call this window's handlers, of which only the base part
+    // is left. From here on the controls call none.
+    for (QObject* kind : findChildren<QObject*>())
+        QObject::disconnect(kind, nullptr, this, nullptr);
 }
 
 void TRechnerForm::baueRahmen()

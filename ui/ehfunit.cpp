@@ -142,6 +142,15 @@ TZulageForm::TZulageForm(QWidget* parent)
         feld->installEventFilter(this);
 }
 
+TZulageForm::~TZulageForm()
+{
+    // Taking down a shown dialog hides it; the field losing the focus then
+    // would still call this dialog's handlers, of which only the base part
+    // is left. From here on the controls call none.
+    for (QObject* kind : findChildren<QObject*>())
+        QObject::disconnect(kind, nullptr, this, nullptr);
+}
+
 bool TZulageForm::Ausfuehren()
 {
     return exec() == QDialog::Accepted;

@@ -21,6 +21,7 @@ class TZulageForm : public QDialog
 
 public:
     explicit TZulageForm(QWidget* parent = nullptr);
+    ~TZulageForm() override;
 
     // Shows the dialog modally; true when it was closed with OK.
     bool Ausfuehren();
