@@ -8,6 +8,7 @@
 #include "Saldodiagramm.h"
 #include "SpinEdit.h"
 #include "Tarvilunit.h"
+#include "Testhilfen.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -29,11 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QRgb Navy = qRgb(0, 0, 128);
-const QRgb Gruen = qRgb(0, 128, 0);
-const QRgb Maroon = qRgb(128, 0, 0);
-const QRgb Lime = qRgb(0, 255, 0);
 
 // One pixel column of each bar.
 constexpr int SpalteZins = 10;
@@ -99,11 +95,7 @@ void AnzeigeTest::initTestCase()
 
 void AnzeigeTest::init()
 {
-    for (TMonatszeile& zeile : Berechnung.Monate) {
-        zeile.Sondertilgung = false;
-        zeile.Sonderbetrag = 0;
-        zeile.Aussetzung = false;
-    }
+    MarkenLoeschen();
     f->RadioButton1->setChecked(true);
     f->RadioButton2Click();
     rechne();

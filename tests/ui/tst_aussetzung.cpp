@@ -8,6 +8,7 @@
 #include "Restschuldmodul2.h"
 #include "SpinEdit.h"
 #include "Tarvilunit.h"
+#include "Testhilfen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb Gruen = qRgb(0, 128, 0);
-constexpr QRgb Maroon = qRgb(128, 0, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
 constexpr int SpalteGruen = 20;
 constexpr int SpalteMaroon = 30;
 constexpr int SpalteLime = 40;
@@ -47,26 +45,6 @@ QList<int> Bereich(int von, int bis)
     for (int k = von; k <= bis; ++k)
         monate << k;
     return monate;
-}
-
-void MarkenLoeschen()
-{
-    for (TMonatszeile& zeile : Berechnung.Monate) {
-        zeile.Sondertilgung = false;
-        zeile.Sonderbetrag = 0.0;
-        zeile.Aussetzung = false;
-    }
-}
-
-// The next stop of the Tab key after w in the focus chain, disabled
-// controls counted: controls that take no focus by Tab and the inner parts
-// of composite fields are passed over.
-QWidget* NaechsterTabHalt(QWidget* w)
-{
-    QWidget* n = w->nextInFocusChain();
-    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
-        n = n->nextInFocusChain();
-    return n;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Restschuldmodul2.h"
 #include "SpinEdit.h"
 #include "Tarvilunit.h"
+#include "Testhilfen.h"
 #include "moduletx.h"
 
 #include <QApplication>
@@ -27,11 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QRgb Navy = qRgb(0, 0, 128);
-constexpr QRgb Gruen = qRgb(0, 128, 0);
-constexpr QRgb Maroon = qRgb(128, 0, 0);
-constexpr QRgb Lime = qRgb(0, 255, 0);
 
 QString Waehrung(double wert)
 {

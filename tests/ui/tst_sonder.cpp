@@ -9,6 +9,7 @@
 #include "SpinEdit.h"
 #include "Tarvilunit.h"
 #include "Taschenrechner.h"
+#include "Testhilfen.h"
 #include "ehfunit.h"
 #include "moduletx.h"
 
@@ -31,8 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb Lime = qRgb(0, 255, 0);
-
 // Month index of a calendar month in a schedule paid out in March 1997.
 int Index1997(int monat, int jahr)
 {
@@ -48,29 +47,9 @@ QList<int> MonateMitSondertilgung()
     return monate;
 }
 
-void MarkenLoeschen()
-{
-    for (TMonatszeile& zeile : Berechnung.Monate) {
-        zeile.Sondertilgung = false;
-        zeile.Sonderbetrag = 0.0;
-        zeile.Aussetzung = false;
-    }
-}
-
 QString Waehrung(double wert)
 {
     return QString::fromUtf8(FormatWaehrung(wert));
-}
-
-// The next stop of the Tab key after w in the focus chain, disabled
-// controls counted: controls that take no focus by Tab and the inner parts
-// of composite fields are passed over.
-QWidget* NaechsterTabHalt(QWidget* w)
-{
-    QWidget* n = w->nextInFocusChain();
-    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
-        n = n->nextInFocusChain();
-    return n;
 }
 
 } // namespace

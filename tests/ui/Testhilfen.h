@@ -1,0 +1,34 @@
+// Helpers shared by the window tests: the bar colours, clearing the user
+// marks of the month rows, and the Tab order as the user meets it.
+#pragma once
+
+#include "Restschuldmodul2.h"
+
+#include <QColor>
+#include <QWidget>
+
+inline constexpr QRgb Navy = qRgb(0, 0, 128);
+inline constexpr QRgb Gruen = qRgb(0, 128, 0);
+inline constexpr QRgb Maroon = qRgb(128, 0, 0);
+inline constexpr QRgb Lime = qRgb(0, 255, 0);
+
+// Removes every special repayment and suspension from the month rows.
+inline void MarkenLoeschen()
+{
+    for (TMonatszeile& zeile : Berechnung.Monate) {
+        zeile.Sondertilgung = false;
+        zeile.Sonderbetrag = 0.0;
+        zeile.Aussetzung = false;
+    }
+}
+
+// The next stop of the Tab key after w in the focus chain, disabled
+// controls counted: controls that take no focus by Tab and the inner parts
+// of composite fields are passed over.
+inline QWidget* NaechsterTabHalt(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
+        n = n->nextInFocusChain();
+    return n;
+}
