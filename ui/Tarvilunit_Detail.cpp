@@ -165,7 +165,7 @@ void TRechnerForm::TB1Change()
         static_cast<double>(Extended{zeile.ZinsKumuliert} + zeile.TilgungKumuliert + zeile.SonderKumuliert)));
     Label66->setText(Waehrung(T));
 
-    // 4. and 5.
+    // 4. and 5. The month's whole repayment and the regular repayments so far.
     Label39->setText(Waehrung(Runden2(static_cast<double>(Extended{zeile.Tilgung} + zeile.Sonderbetrag))));
     Label67->setText(Waehrung(zeile.TilgungKumuliert));
 
@@ -180,7 +180,7 @@ void TRechnerForm::TB1Change()
         Label72->clear();
     }
 
-    // 7.
+    // 7. The running totals of special repayments and interest.
     Label68->setText(Waehrung(zeile.SonderKumuliert));
     Label69->setText(Waehrung(zeile.ZinsKumuliert));
 
@@ -217,9 +217,9 @@ void TRechnerForm::TB1Change()
         Button1->setEnabled(false);
     }
 
-    // 12.
+    // 12. A suspension of this month can be removed.
     Button8->setEnabled(zeile.Aussetzung);
 
-    // 13.
+    // 13. The marker on the bar strip.
     IndiPlatzieren();
 }

@@ -203,7 +203,7 @@ void TRechnerForm::Edit1Exit(QLineEdit* feld)
         return;
     }
 
-    // 4. and 5.
+    // An accepted value is calculated with; a rejected one is answered.
     if (angenommen)
         Button2Click();
     else
