@@ -2,10 +2,14 @@
 // marks of the month rows, and the Tab order as the user meets it.
 #pragma once
 
+#include "BalkenStreifen.h"
 #include "Restschuldmodul2.h"
+#include "Tarvilunit.h"
 
 #include <QColor>
 #include <QWidget>
+
+#include <cmath>
 
 inline constexpr QRgb Navy = qRgb(0, 0, 128);
 inline constexpr QRgb Gruen = qRgb(0, 128, 0);
@@ -31,4 +35,16 @@ inline QWidget* NaechsterTabHalt(QWidget* w)
     while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || n->focusProxy()))
         n = n->nextInFocusChain();
     return n;
+}
+
+// The strip's colour in column x on a pixel row of the month's slot that
+// only this month draws: the row below the slot's first one, which the month
+// before still covers in the columns this month leaves empty (month 0 has no
+// month before it). Holds while a step of the scale is at least two pixels.
+inline QRgb StreifenPixel(const TRechnerForm* f, int x, int monat)
+{
+    const int letzter = Berechnung.LetzterMonat;
+    const double s = double(f->BalkenBereich) / (letzter == 0 ? 1 : letzter);
+    const int y = monat == 0 ? f->BalkenOben : int(std::nearbyint(float(s * monat + f->BalkenOffset))) + 1;
+    return f->Paintbox1->pixel(x, y);
 }

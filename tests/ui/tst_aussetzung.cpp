@@ -71,7 +71,7 @@ private:
 
     void darlehen(const QString& jahre, const QString& tilgung);
     void waehle(int monat);
-    QRgb pixel(int x, int monat) const;
+    QRgb pixel(int x, int monat) const { return StreifenPixel(m_f.get(), x, monat); }
     // Schedule runs regular repayment in month k / keeps the balance.
     static bool getilgt(int k) { return Berechnung.Monate[k].Tilgung > 0.0; }
 };
@@ -113,19 +113,6 @@ void AussetzungTest::waehle(int monat)
 {
     m_f->TB1->setValue(monat);
     m_f->TB1Change();
-}
-
-// The strip's colour in column x on a pixel row of the month's slot that only this month draws: the row
-// below the slot's first one, which the month before still covers in the
-// columns this month leaves empty (month 0 has no month before it). Holds
-// while a step of the scale is at least two pixels.
-QRgb AussetzungTest::pixel(int x, int monat) const
-{
-    const int letzter = Berechnung.LetzterMonat;
-    const double s = double(m_f->BalkenBereich) / (letzter == 0 ? 1 : letzter);
-    const int y =
-        monat == 0 ? m_f->BalkenOben : int(std::nearbyint(float(s * monat + m_f->BalkenOffset))) + 1;
-    return m_f->Paintbox1->pixel(x, y);
 }
 
 void AussetzungTest::anfangszustand()

@@ -81,7 +81,7 @@ private:
 
     void darlehen(const QString& betrag, const QString& jahre, int startMonat, int startJahr);
     void waehle(int monat);
-    QRgb pixel(int x, int monat) const;
+    QRgb pixel(int x, int monat) const { return StreifenPixel(m_f.get(), x, monat); }
     void modal(const std::function<void(QWidget*)>& imDialog, const std::function<void()>& oeffnen);
 };
 
@@ -123,19 +123,6 @@ void SonderTest::waehle(int monat)
 {
     m_f->TB1->setValue(monat);
     m_f->TB1Change();
-}
-
-// The strip's colour in column x on a pixel row of the month's slot that only this month draws: the row
-// below the slot's first one, which the month before still covers in the
-// columns this month leaves empty (month 0 has no month before it). Holds
-// while a step of the scale is at least two pixels.
-QRgb SonderTest::pixel(int x, int monat) const
-{
-    const int letzter = Berechnung.LetzterMonat;
-    const double s = double(m_f->BalkenBereich) / (letzter == 0 ? 1 : letzter);
-    const int y =
-        monat == 0 ? m_f->BalkenOben : int(std::nearbyint(float(s * monat + m_f->BalkenOffset))) + 1;
-    return m_f->Paintbox1->pixel(x, y);
 }
 
 // Runs `oeffnen`, which shows a modal dialog; `imDialog` acts on that dialog.
