@@ -1,9 +1,9 @@
 // Zinsolt: the program's main routine. It has no command line and reads no
 // settings; it runs the start sequence, shows the main window and runs the
 // event loop until that window is closed.
-#include "Programmstart.h"
-#include "Tarvilunit.h"
-#include "ehfunit.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QApplication>
 

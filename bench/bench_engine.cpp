@@ -4,9 +4,9 @@
 // months without any exact rounding (the least work a schedule needs);
 // and the text parser.
 
-#include "Restschuldmodul2.h"
-#include "VerlaufExakt.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/VerlaufExakt.h"
+#include "engine/moduletx.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The baseline of the start-up timing: a bare main window shown and ended
 // exactly as bench_ui_start does with the program's main window.
-#include "AmZiel.h"
+#include "bench/AmZiel.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 // Start-up timing of the program, for hyperfine: the start sequence of the
 // program up to the main window being on screen, then the end. Compare with
 // bench_ui_leer, which shows a bare main window the same way.
-#include "Programmstart.h"
-#include "Tarvilunit.h"
-#include "ehfunit.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
-#include "AmZiel.h"
+#include "bench/AmZiel.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
 // The whole calculate cycle of the main window (Button2Click: fields ->
 // engine -> summary -> bar strip -> chart -> month detail panel) on a
 // 180-month schedule, and the chart refill on its own. Runs offscreen.
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "Saldodiagramm.h"
-#include "Tarvilunit.h"
+#include "engine/Restschuldmodul2.h"
+#include "ui/Programmstart.h"
+#include "ui/Saldodiagramm.h"
+#include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QLineEdit>

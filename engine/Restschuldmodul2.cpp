@@ -1,8 +1,8 @@
-#include "Restschuldmodul2.h"
+#include "engine/Restschuldmodul2.h"
 
-#include "Extended.h"
-#include "VerlaufExakt.h"
-#include "VerlaufSchnell.h"
+#include "engine/Extended.h"
+#include "engine/VerlaufExakt.h"
+#include "engine/VerlaufSchnell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // record `Berechnung` of the program.
 #pragma once
 
-#include "moduletx.h"
+#include "engine/moduletx.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // benchmark.
 #pragma once
 
-#include "Restschuldmodul2.h"
+#include "engine/Restschuldmodul2.h"
 
 #include <cstdint>
 

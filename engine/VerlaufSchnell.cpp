@@ -31,10 +31,10 @@
 // no sum or difference inside the month reaches 2^37 cents, far below
 // 2^31 DM.
 
-#include "VerlaufSchnell.h"
+#include "engine/VerlaufSchnell.h"
 
-#include "Extended.h"
-#include "VerlaufExakt.h"
+#include "engine/Extended.h"
+#include "engine/VerlaufExakt.h"
 
 #include <algorithm>
 #include <cmath>

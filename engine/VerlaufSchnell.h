@@ -9,7 +9,7 @@
 // in which the integer form is proven equal, is computed by the direct form.
 #pragma once
 
-#include "Restschuldmodul2.h"
+#include "engine/Restschuldmodul2.h"
 
 #include <cstdint>
 

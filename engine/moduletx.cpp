@@ -1,6 +1,6 @@
-#include "moduletx.h"
+#include "engine/moduletx.h"
 
-#include "Extended.h"
+#include "engine/Extended.h"
 
 #include <array>
 #include <charconv>

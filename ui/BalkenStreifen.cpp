@@ -1,4 +1,4 @@
-#include "BalkenStreifen.h"
+#include "ui/BalkenStreifen.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

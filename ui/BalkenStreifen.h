@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "moduletx.h"
+#include "engine/moduletx.h"
 
 class BalkenStreifen : public QWidget
 {

@@ -1,7 +1,8 @@
-#include "Programmstart.h"
+#include "ui/Programmstart.h"
 
-#include "Tarvilunit.h"
-#include "ehfunit.h"
+#include "teile/Aussehen.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,9 +18,7 @@ Programmfenster ProgrammStarten(QApplication& app)
     // display name would be appended to every window's caption.
     app.setApplicationName(u"Zinsolt 3.0"_s);
     app.setStyle(u"Fusion"_s);
-    QFont schrift(u"Liberation Sans"_s);
-    schrift.setPixelSize(11);
-    app.setFont(schrift);
+    app.setFont(Fensterschrift());
 
     // The windows, hidden, in their fixed order; each lives until the
     // program ends. Creating the main window runs the first calculation.

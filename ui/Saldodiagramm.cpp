@@ -1,6 +1,6 @@
-#include "Saldodiagramm.h"
+#include "ui/Saldodiagramm.h"
 
-#include "moduletx.h"
+#include "engine/moduletx.h"
 
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>

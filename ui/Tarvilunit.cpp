@@ -1,11 +1,12 @@
 // The frame of the main window: its size, the regions with their captions,
 // the menu, the disclaimer strip and the notes panel, and the defaults the
 // window sets when it is created.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Gruppenrahmen.h"
-#include "Hinweise.h"
-#include "SpinEdit.h"
+#include "teile/Aussehen.h"
+#include "teile/Gruppenrahmen.h"
+#include "teile/Hinweise.h"
+#include "teile/SpinEdit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,13 +39,6 @@ constexpr int ClientBreite = 790;
 constexpr int ClientHoehe = 533;
 // The window's outer height, frame, caption and menu bar included.
 constexpr int AussenHoehe = 580;
-
-// The payout year and the year of a special repayment lie in this range.
-constexpr int ErstesJahr = 1997;
-constexpr int LetztesJahr = 2020;
-
-const QColor Maroon(128, 0, 0);
-const QColor Silber(192, 192, 192);
 
 const QString DisclaimerZeile1 =
     u"Bitte beachten Sie : Aus rechtlichen Gründen möchten wir Sie darauf hinweisen, "_s;
@@ -135,9 +129,7 @@ void TRechnerForm::baueRahmen()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The window font; the start sequence gives the application the same.
-    QFont schrift(u"Liberation Sans"_s);
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(Fensterschrift());
 
     // Menu.
     MainMenu1 = menuBar();
@@ -168,7 +160,7 @@ void TRechnerForm::baueRahmen()
     // The disclaimer strip at the bottom: the maroon panel shows as a frame
     // around the memo, with a lowered bevel at the inner edge of its border.
     Panel17 = Tafel(client, u"Panel17"_s, QRect(0, 497, 790, 36), QFrame::NoFrame, 3);
-    Einfaerben(Panel17, Maroon);
+    Einfaerben(Panel17, Farbe::Maroon);
     Tafel(Panel17, u"Panel17Bevel"_s, QRect(3, 3, 784, 30), QFrame::Panel | QFrame::Sunken);
     Memo7 = new QTextEdit(Panel17);
     Memo7->setObjectName(u"Memo7"_s);
@@ -224,7 +216,7 @@ void TRechnerForm::baueRahmen()
     Panel9 = Tafel(Panel7, u"Panel9"_s, QRect(0, 0, 33, 61), QFrame::Panel | QFrame::Raised);
     Panel5 = Tafel(Panel7, u"Panel5"_s, QRect(33, 0, 178, 61), QFrame::Panel | QFrame::Raised);
     Panel16 = Tafel(Panel7, u"Panel16"_s, QRect(211, 0, 310, 61), QFrame::Panel | QFrame::Raised);
-    Einfaerben(Panel16, Silber);
+    Einfaerben(Panel16, Farbe::Silber);
 
     // Fixed size: the menu bar and the client area.
     m_entwurfsHoehe = MainMenu1->sizeHint().height() + ClientHoehe;
@@ -258,8 +250,10 @@ void TRechnerForm::FormCreate()
     RxSpinEdit3->setValue(jahr);
 
     // 6. The notes panel follows the mouse from now on.
-    if (!m_hinweise)
+    if (!m_hinweise) {
         m_hinweise = new Hinweise(this);
+        connect(m_hinweise, &Hinweise::hinweisGeaendert, this, &TRechnerForm::ZeigeHinweis);
+    }
 
     // 7. The first calculation, on the still empty inputs.
     Button2Click();

@@ -49,9 +49,6 @@ class SpinEdit;
 class Taschenrechner;
 class TZulageForm;
 
-// The given text when TextZuZahl reads a number above 0 from it, else empty.
-QString TextWennPositiv(const QString& text);
-
 class TRechnerForm : public QMainWindow
 {
     Q_OBJECT

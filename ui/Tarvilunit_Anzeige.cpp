@@ -7,12 +7,13 @@
 // its bottom. BalkenOben and BalkenSpanne follow the track bar's size;
 // BalkenBereich, BalkenHoehe and BalkenOffset are taken at each redraw, so
 // that the bars, the marker and a click always share one geometry.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "BalkenStreifen.h"
-#include "Restschuldmodul2.h"
-#include "Saldodiagramm.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/Aussehen.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Saldodiagramm.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QColor Navy(0, 0, 128);   // interest
-const QColor Gruen(0, 128, 0);  // regular repayment
-const QColor Maroon(128, 0, 0); // no regular repayment, or suspended
-const QColor Lime(0, 255, 0);   // special repayment
 
 // The pixel columns of the four bars: left inclusive, right exclusive.
 constexpr float ZinsLinks = 5, ZinsRechts = 15;
@@ -144,10 +140,10 @@ void TRechnerForm::baueErgebnisse()
     Indi->raise();
 
     // Legend: four shapes of falling height, each label beside its lower end.
-    Form(u"Shape10"_s, Navy, Panel5, 5, 1, 10, 56);
-    Form(u"Shape9"_s, Gruen, Panel5, 15, 1, 10, 41);
-    Form(u"Shape8"_s, Maroon, Panel5, 25, 1, 10, 26);
-    Form(u"Shape11"_s, Lime, Panel5, 35, 1, 11, 11);
+    Form(u"Shape10"_s, Farbe::Navy, Panel5, 5, 1, 10, 56);
+    Form(u"Shape9"_s, Farbe::Gruen, Panel5, 15, 1, 10, 41);
+    Form(u"Shape8"_s, Farbe::Maroon, Panel5, 25, 1, 10, 26);
+    Form(u"Shape11"_s, Farbe::Lime, Panel5, 35, 1, 11, 11);
     Legendentext(u"Label37"_s, u"Zinszahlung"_s, Panel5, 17, 45);
     Legendentext(u"Label38"_s, u"Tilgungszahlung"_s, Panel5, 26, 30);
     Legendentext(u"Label36"_s, u"Tilgungsaussetzung"_s, Panel5, 36, 15);
@@ -247,13 +243,13 @@ void TRechnerForm::AnzeigeAktualisieren()
         const auto oben = static_cast<float>(BalkenY1(k));
         const auto unten = static_cast<float>(BalkenY2(k));
         if (zeile.ZinsFlag)
-            Paintbox1->rechteck(SetzeRechteck(ZinsLinks, oben, ZinsRechts, unten), Navy);
+            Paintbox1->rechteck(SetzeRechteck(ZinsLinks, oben, ZinsRechts, unten), Farbe::Navy);
         if (OhneTilgung(zeile))
-            Paintbox1->rechteck(SetzeRechteck(AussetzungLinks, oben, AussetzungRechts, unten), Maroon);
+            Paintbox1->rechteck(SetzeRechteck(AussetzungLinks, oben, AussetzungRechts, unten), Farbe::Maroon);
         else
-            Paintbox1->rechteck(SetzeRechteck(TilgungLinks, oben, TilgungRechts, unten), Gruen);
+            Paintbox1->rechteck(SetzeRechteck(TilgungLinks, oben, TilgungRechts, unten), Farbe::Gruen);
         if (zeile.Sondertilgung)
-            Paintbox1->rechteck(SetzeRechteck(SonderLinks, oben, SonderRechts, unten), Lime);
+            Paintbox1->rechteck(SetzeRechteck(SonderLinks, oben, SonderRechts, unten), Farbe::Lime);
         m_saldo->anhaengen(zeile.Endbestand);
     }
     m_saldo->zeichnen();
@@ -291,11 +287,11 @@ void TRechnerForm::Paintbox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, in
     // On a lime or maroon bar: back to the nearest month at or before m
     // that has that colour.
     const QRgb farbe = Paintbox1->pixel(X, Y);
-    if (farbe == Lime.rgb()) {
+    if (farbe == Farbe::Lime.rgb()) {
         while (m > 0 && !Berechnung.Monate[m].Sondertilgung)
             --m;
     }
-    if (farbe == Maroon.rgb()) {
+    if (farbe == Farbe::Maroon.rgb()) {
         while (m > 0 && !OhneTilgung(Berechnung.Monate[m]))
             --m;
     }

@@ -3,12 +3,12 @@
 // engine then computes no regular repayment for that month. Every insert and
 // remove ends in the calculate operation, whose redraw also refits the
 // sentences, the count limits and Button8 to the chosen month.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/SpinEdit.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -3,13 +3,14 @@
 // Button2Click is invoked by code only: after every change that can alter
 // the result. It copies the texts of the input fields into `Berechnung`,
 // runs the engine, fills or empties the summary and redraws the view.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/SpinEdit.h"
+#include "teile/Zahltexte.h"
 
 #include <QByteArray>
 #include <QComboBox>
@@ -29,29 +30,7 @@ namespace {
 // The month table holds 15 years of months.
 constexpr int32_t LaengsteZinsbindung = 15;
 
-double Zahl(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return TextZuZahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
-int32_t Ganzzahl(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return TextZuGanzzahl(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
-QString Zahltext(double wert, const QString& suffix)
-{
-    return QString::fromUtf8(FormatZahl(wert)) + suffix;
-}
-
 } // namespace
-
-QString TextWennPositiv(const QString& text)
-{
-    return Zahl(text) > 0 ? text : QString();
-}
 
 void TRechnerForm::baueUebersicht()
 {

@@ -1,16 +1,17 @@
 // The month detail panel on the tab "Darlehensverlauf" and TB1Change, which
 // shows the chosen month there and fits the controls of the special
 // repayments and suspensions to it.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
-#include "CurrencyEdit.h"
-#include "Extended.h"
-#include "Restschuldmodul2.h"
-#include "Saldodiagramm.h"
-#include "SpinEdit.h"
-#include "moduletx.h"
+#include "engine/Extended.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "teile/Zahltexte.h"
+#include "ui/Saldodiagramm.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,7 @@ namespace {
 // Room for the longest month text ("September 2010") and more.
 constexpr int MonatsBreite = 100;
 
-QLabel* Monatstext(const QString& name, QWidget* eltern, int links, int oben)
+QLabel* Monatsfeld(const QString& name, QWidget* eltern, int links, int oben)
 {
     auto* label = new QLabel(eltern);
     label->setObjectName(name);
@@ -38,11 +39,6 @@ QLabel* Monatstext(const QString& name, QWidget* eltern, int links, int oben)
     // keeps the month apart from a caption that ends right before it.
     label->setIndent(3);
     return label;
-}
-
-QString Waehrung(double wert)
-{
-    return QString::fromUtf8(FormatWaehrung(wert));
 }
 
 QString Prozent(Extended wert)
@@ -89,12 +85,12 @@ void TRechnerForm::baueMonatsdetails()
 
     QWidget* const p = Panel13;
     Beschriftung(u"Label82"_s, u"Darlehensrestbetrag Anfang"_s, p, 10, 5);
-    Label73 = Monatstext(u"Label73"_s, p, 150, 5);
+    Label73 = Monatsfeld(u"Label73"_s, p, 150, 5);
     Label76 = Wertanzeige(u"Label76"_s, p, 325, 5, 91);
     Linie(u"Bevel13"_s, p, 10, 20, 406);
 
     Beschriftung(u"Label88"_s, u"Ihre Ratenzahlung im"_s, p, 10, 25);
-    Label74 = Monatstext(u"Label74"_s, p, 115, 25);
+    Label74 = Monatsfeld(u"Label74"_s, p, 115, 25);
     Label79 = Wertanzeige(u"Label79"_s, p, 245, 25, 101);
     Beschriftung(u"Label85"_s, u"Ihr Zinsaufwand"_s, p, 45, 45);
     Label77 = Wertanzeige(u"Label77"_s, p, 260, 45, 86);
@@ -107,12 +103,12 @@ void TRechnerForm::baueMonatsdetails()
     Linie(u"Bevel17"_s, p, 10, 95, 336);
 
     Beschriftung(u"Label55"_s, u"Gesamte Tilgungsleistung im"_s, p, 10, 100);
-    Label29 = Monatstext(u"Label29"_s, p, 150, 100);
+    Label29 = Monatsfeld(u"Label29"_s, p, 150, 100);
     Label39 = Wertanzeige(u"Label39"_s, p, 255, 100, 91);
     Linie(u"Bevel14"_s, p, 10, 115, 406);
 
     Beschriftung(u"Label89"_s, u"Darlehensrestbetrag Ende"_s, p, 10, 125);
-    Label75 = Monatstext(u"Label75"_s, p, 140, 125);
+    Label75 = Monatsfeld(u"Label75"_s, p, 140, 125);
     Label80 = Wertanzeige(u"Label80"_s, p, 280, 125, 136);
     QFont fett = Label80->font();
     fett.setBold(true);
@@ -121,7 +117,7 @@ void TRechnerForm::baueMonatsdetails()
     Linie(u"Bevel15"_s, p, 10, 145, 406);
 
     Beschriftung(u"Label56"_s, u"Gesamte Zahlungen bis Ende"_s, p, 10, 150);
-    Label91 = Monatstext(u"Label91"_s, p, 155, 150);
+    Label91 = Monatsfeld(u"Label91"_s, p, 155, 150);
     Beschriftung(u"Label63"_s, u"an Zinsen"_s, p, 35, 170);
     Label69 = Wertanzeige(u"Label69"_s, p, 260, 170, 96);
     Label72 = Wertanzeige(u"Label72"_s, p, 370, 170, 46);
@@ -145,8 +141,7 @@ void TRechnerForm::TB1Change()
     const TMonatszeile& zeile = Berechnung.Monate[p];
 
     // 1. The month text in all five month labels.
-    const QString monat =
-        QString::fromUtf8(MonatsName(static_cast<uint8_t>(zeile.Monat))) + u' ' + QString::number(zeile.Jahr);
+    const QString monat = Monatstext(zeile.Monat, zeile.Jahr);
     for (QLabel* label : {Label73, Label74, Label29, Label75, Label91})
         label->setText(monat);
 

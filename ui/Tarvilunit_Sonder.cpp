@@ -3,17 +3,18 @@
 // lives in its month row (Sondertilgung, Sonderbetrag); every insert and
 // remove ends in the calculate operation, whose redraw brings the strip, the
 // chart, the detail panel and the enabled states of this panel up to date.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
-#include "CurrencyEdit.h"
-#include "Glyphen.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Taschenrechner.h"
-#include "ehfunit.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/Aussehen.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/Glyphen.h"
+#include "teile/SpinEdit.h"
+#include "teile/Taschenrechner.h"
+#include "ui/ehfunit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,8 +139,8 @@ void TRechnerForm::baueSondertilgung()
     ComboBox3->setEnabled(false);
     RxSpinEdit1 = new SpinEdit(Panel10);
     RxSpinEdit1->setObjectName(u"RxSpinEdit1"_s);
-    RxSpinEdit1->setMinValue(1997);
-    RxSpinEdit1->setMaxValue(2020);
+    RxSpinEdit1->setMinValue(ErstesJahr);
+    RxSpinEdit1->setMaxValue(LetztesJahr);
     RxSpinEdit1->setGeometry(210, 133, 51, 21);
     RxSpinEdit1->setEnabled(false);
 

@@ -8,14 +8,15 @@
 // Only a focus change between the controls of this window enters or leaves
 // a field: the window losing its activation to a message box or a dialog
 // does not.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
-#include "Glyphen.h"
-#include "SpinEdit.h"
-#include "Taschenrechner.h"
-#include "moduletx.h"
+#include "engine/moduletx.h"
+#include "teile/Aussehen.h"
+#include "teile/Glyphen.h"
+#include "teile/SpinEdit.h"
+#include "teile/Taschenrechner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -121,8 +122,8 @@ void TRechnerForm::baueVorgaben()
 
     RxSpinEdit3 = new SpinEdit(g);
     RxSpinEdit3->setObjectName(u"RxSpinEdit3"_s);
-    RxSpinEdit3->setMaxValue(2020);
-    RxSpinEdit3->setMinValue(1997);
+    RxSpinEdit3->setMaxValue(LetztesJahr);
+    RxSpinEdit3->setMinValue(ErstesJahr);
     RxSpinEdit3->setGeometry(200, 203, 51, 21);
 
     Beschriftung(u"LabelEdit1"_s, u"Darlehensbetrag"_s, g, 10, 20, 13)->setBuddy(Edit1);

@@ -1,14 +1,15 @@
 // The values of the group "Vorgaben": entry and exit formatting of the text
 // fields, their checks with the rejection, and the two calculator buttons
 // beside the loan amount.
-#include "Tarvilunit.h"
+#include "ui/Tarvilunit.h"
 
-#include "Extended.h"
-#include "FokusSperre.h"
-#include "Meldung.h"
-#include "Taschenrechner.h"
-#include "ehfunit.h"
-#include "moduletx.h"
+#include "engine/Extended.h"
+#include "engine/moduletx.h"
+#include "teile/FokusSperre.h"
+#include "teile/Meldung.h"
+#include "teile/Taschenrechner.h"
+#include "teile/Zahltexte.h"
+#include "ui/ehfunit.h"
 
 #include <QLineEdit>
 
@@ -40,24 +41,9 @@ const QString MeldungEdit6 = u"Der jährliche Aufwand sollte mindestens so hoch 
                              u"Für die angegebenen Daten liegt der jährliche Zinsaufwand\r"
                              u"momentan bei "_s;
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-double Zahl(const QString& text)
-{
-    return TextZuZahl(text.toStdString());
-}
-
 double Zahl(const QLineEdit* feld)
 {
     return Zahl(feld->text());
-}
-
-int32_t Ganzzahl(const QString& text)
-{
-    return TextZuGanzzahl(text.toStdString());
 }
 
 // The digit that ends a field's name ("Edit1" .. "Edit9"): one handler serves

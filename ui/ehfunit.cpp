@@ -1,7 +1,8 @@
-#include "ehfunit.h"
+#include "ui/ehfunit.h"
 
-#include "SpinEdit.h"
-#include "moduletx.h"
+#include "engine/moduletx.h"
+#include "teile/Aussehen.h"
+#include "teile/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,9 +58,7 @@ TZulageForm::TZulageForm(QWidget* parent)
 {
     setObjectName(u"ZulageForm"_s);
     setWindowTitle(u"staatl.Eigenheimförderungen-Rechner"_s);
-    QFont schrift(u"Liberation Sans"_s);
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    setFont(Fensterschrift());
     setFixedSize(366, 150);
     move(200, 103);
 

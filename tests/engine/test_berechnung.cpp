@@ -1,4 +1,4 @@
-#include "Restschuldmodul2.h"
+#include "engine/Restschuldmodul2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "moduletx.h"
+#include "engine/moduletx.h"
 
 #include <gtest/gtest.h>
 

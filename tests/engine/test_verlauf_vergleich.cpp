@@ -2,10 +2,10 @@
 // direct extended-precision form on many random schedules, bit for bit on
 // every field of the record.
 
-#include "Restschuldmodul2.h"
-#include "VerlaufExakt.h"
-#include "VerlaufSchnell.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/VerlaufExakt.h"
+#include "engine/VerlaufSchnell.h"
+#include "engine/moduletx.h"
 
 #include <gtest/gtest.h>
 

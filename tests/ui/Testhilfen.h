@@ -2,9 +2,9 @@
 // marks of the month rows, and the Tab order as the user meets it.
 #pragma once
 
-#include "BalkenStreifen.h"
-#include "Restschuldmodul2.h"
-#include "Tarvilunit.h"
+#include "engine/Restschuldmodul2.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Tarvilunit.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,14 +1,14 @@
 // The results view of the main window: the bar strip's geometry read back
 // from its image, clicks on the strip, the month selector, the balance chart
 // and the month detail panel, on the real window as the program builds it.
-#include "BalkenStreifen.h"
-#include "CurrencyEdit.h"
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "Saldodiagramm.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
 #include "Testhilfen.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Saldodiagramm.h"
+#include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -2,13 +2,13 @@
 // four kinds of insertion with the loop held to the schedule, the whole term
 // after an early payoff, a suspended month holding a special repayment, and
 // removal of one and of all.
-#include "BalkenStreifen.h"
-#include "CurrencyEdit.h"
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
 #include "Testhilfen.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QComboBox>

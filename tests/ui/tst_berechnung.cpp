@@ -3,11 +3,12 @@
 // five value labels show its figures or are emptied. Values that no field
 // accepts (a term beyond 15 years, a number too large to be read) never
 // reach the engine.
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/SpinEdit.h"
+#include "teile/Zahltexte.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,14 +3,14 @@
 // and inserted, a suspension placed from a click on the strip; the summary,
 // the strip's pixels and the detail panel are checked against the engine's
 // figures, and those against a run of the engine of its own.
-#include "BalkenStreifen.h"
-#include "CurrencyEdit.h"
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
 #include "Testhilfen.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QComboBox>

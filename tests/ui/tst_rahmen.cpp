@@ -2,11 +2,11 @@
 // the start, the window's size and height rule, its regions, the menu with
 // its shortcuts, the disclaimer strip and the notes panel that follows the
 // mouse.
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
-#include "ehfunit.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/SpinEdit.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QAction>
 #include <QApplication>

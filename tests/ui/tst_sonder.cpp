@@ -2,16 +2,16 @@
 // recurring series for every combination of the three boxes, single
 // insertions with capping and replacement, removal of one and of all, and
 // the two amount aids.
-#include "BalkenStreifen.h"
-#include "CurrencyEdit.h"
-#include "Programmstart.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
-#include "Taschenrechner.h"
 #include "Testhilfen.h"
-#include "ehfunit.h"
-#include "moduletx.h"
+#include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "teile/Taschenrechner.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QApplication>
 #include <QCheckBox>

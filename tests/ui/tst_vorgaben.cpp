@@ -2,12 +2,12 @@
 // and exit formatting, every check with its message, the emptying of the
 // competing repayment fields, Enter/Escape, payout month and year, the two
 // calculator buttons, and the focus behaviour around the message box.
-#include "Meldung.h"
-#include "Restschuldmodul2.h"
-#include "SpinEdit.h"
-#include "Tarvilunit.h"
-#include "Taschenrechner.h"
-#include "ehfunit.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/Meldung.h"
+#include "teile/SpinEdit.h"
+#include "teile/Taschenrechner.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

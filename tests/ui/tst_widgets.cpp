@@ -1,8 +1,8 @@
 // The small field widgets and the pocket calculator, driven by keyboard,
 // mouse and focus as a user drives them.
-#include "CurrencyEdit.h"
-#include "SpinEdit.h"
-#include "Taschenrechner.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "teile/Taschenrechner.h"
 
 #include <QLabel>
 #include <QLineEdit>

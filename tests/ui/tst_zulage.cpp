@@ -1,7 +1,7 @@
 // The subsidy dialog, driven by keyboard and mouse: amounts, enabling rules,
 // Enter and Escape, the OK state and the state kept between openings.
-#include "SpinEdit.h"
-#include "ehfunit.h"
+#include "teile/SpinEdit.h"
+#include "ui/ehfunit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

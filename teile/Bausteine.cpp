@@ -1,4 +1,4 @@
-#include "Bausteine.h"
+#include "teile/Bausteine.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "FokusSperre.h"
+#include "teile/FokusSperre.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "Glyphen.h"
+#include "teile/Glyphen.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "Gruppenrahmen.h"
+#include "teile/Gruppenrahmen.h"
 
 #include <QApplication>
 #include <QPainter>

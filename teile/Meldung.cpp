@@ -1,4 +1,5 @@
-#include "Meldung.h"
+#include "teile/Meldung.h"
+#include "teile/Aussehen.h"
 
 #include <QColor>
 #include <QMessageBox>
@@ -32,7 +33,7 @@ void ZeigeMeldung(QWidget* feld, const QString& text)
     const bool eigenePalette = feld->testAttribute(Qt::WA_SetPalette);
     const QPalette vorher = feld->palette();
     QPalette rot = vorher;
-    rot.setColor(QPalette::Base, QColor(255, 0, 0));
+    rot.setColor(QPalette::Base, Farbe::Rot);
     feld->setPalette(rot);
 
     if (haken()) {

@@ -1,6 +1,4 @@
-#include "Hinweise.h"
-
-#include "Tarvilunit.h"
+#include "teile/Hinweise.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,10 +9,12 @@
 
 #include <algorithm>
 
-Hinweise::Hinweise(TRechnerForm* fenster) : QObject(fenster), m_fenster(fenster)
+Hinweise::Hinweise(QObject* eltern) : QObject(eltern)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
+
+Hinweise::~Hinweise() = default;
 
 QString Hinweise::HinweisVon(const QWidget* control)
 {
@@ -134,5 +134,5 @@ void Hinweise::melden(const QString& text)
     if (text == m_letzter)
         return;
     m_letzter = text;
-    m_fenster->ZeigeHinweis(text);
+    emit hinweisGeaendert(text);
 }

@@ -1,6 +1,7 @@
-#include "CurrencyEdit.h"
+#include "teile/CurrencyEdit.h"
 
-#include "moduletx.h"
+#include "engine/moduletx.h"
+#include "teile/Zahltexte.h"
 
 #include <QFocusEvent>
 
@@ -13,7 +14,7 @@ namespace {
 // too large for a double gives 0 rather than an infinite amount.
 double Betrag(const QString& text)
 {
-    const double wert = Runden2(TextZuZahl(text.toStdString()));
+    const double wert = Runden2(Zahl(text));
     return std::isfinite(wert) ? wert : 0.0;
 }
 

@@ -1,4 +1,4 @@
-#include "Taschenrechner.h"
+#include "teile/Taschenrechner.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "teile/SpinEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
