@@ -5,6 +5,8 @@ target_compile_features(zinsolt_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(zinsolt_options INTERFACE
     -Wall -Wextra -Wpedantic
+    -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
     # The figures are specified to the bit: no fused multiply-add, no
     # reassociation, never fast-math.
     -ffp-contract=off -fno-fast-math)
@@ -12,8 +14,16 @@ target_compile_definitions(zinsolt_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
     QT_NO_URL_CAST_FROM_STRING
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_USE_QSTRINGBUILDER)
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# The test command builds with every warning as an error.
+option(ZINSOLT_WERROR "Treat warnings as errors" OFF)
+if(ZINSOLT_WERROR)
+    target_compile_options(zinsolt_options INTERFACE -Werror)
 endif()

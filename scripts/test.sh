@@ -9,11 +9,11 @@ files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine ui app tests bench
 clang-format --dry-run --Werror $files
 echo "format check: clean"
 
-cmake --preset default
+cmake --preset default -DZINSOLT_WERROR=ON
 cmake --build --preset default
 ctest --preset default
 
 # The same tests once more with AddressSanitizer and UBSan.
-cmake --preset asan
+cmake --preset asan -DZINSOLT_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan
