@@ -3,7 +3,6 @@
 // bench_ui_leer, which shows a bare main window the same way.
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
-#include "ui/ehfunit.h"
 
 #include "bench/AmZiel.h"
 
@@ -11,16 +10,13 @@
 #include <QEvent>
 #include <QWindow>
 
-#include <memory>
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const Programmfenster fenster = ProgrammStarten(app);
-    const std::unique_ptr<TRechnerForm> rechner(fenster.RechnerForm);
-    const std::unique_ptr<TZulageForm> zulage(fenster.ZulageForm);
+    TRechnerForm* rechner = fenster.RechnerForm.get();
     rechner->winId();
-    AmZiel ziel(rechner.get());
+    AmZiel ziel(rechner);
     rechner->show();
     return QApplication::exec();
 }

@@ -127,7 +127,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Fenster = ProgrammStarten(app).RechnerForm;
+    const Programmfenster programm = ProgrammStarten(app);
+    Fenster = programm.RechnerForm.get();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

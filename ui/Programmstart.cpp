@@ -5,9 +5,21 @@
 #include "ui/ehfunit.h"
 
 #include <QApplication>
-#include <QFont>
 
 using namespace Qt::StringLiterals;
+
+Programmfenster::Programmfenster() = default;
+Programmfenster::Programmfenster(Programmfenster&&) noexcept = default;
+Programmfenster& Programmfenster::operator=(Programmfenster&&) noexcept = default;
+
+Programmfenster::~Programmfenster()
+{
+    // The helper windows go before the main window that uses them.
+    if (RechnerForm)
+        RechnerForm->setHelferfenster({});
+    ZulageForm.reset();
+    RechnerForm.reset();
+}
 
 Programmfenster ProgrammStarten(QApplication& app)
 {
@@ -16,17 +28,21 @@ Programmfenster ProgrammStarten(QApplication& app)
 
     // The program's title. The main window's caption stays "Zinsolt": a
     // display name would be appended to every window's caption.
-    app.setApplicationName(u"Zinsolt 3.0"_s);
-    app.setStyle(u"Fusion"_s);
-    app.setFont(Fensterschrift());
+    QApplication::setApplicationName(u"Zinsolt 3.0"_s);
+    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setFont(Fensterschrift());
+    Q_UNUSED(app);
 
-    // The windows, hidden, in their fixed order; each lives until the
-    // program ends. Creating the main window runs the first calculation.
+    // The windows, hidden, in their fixed order. Creating the main window
+    // runs the first calculation.
     Programmfenster fenster;
-    fenster.RechnerForm = new TRechnerForm;
+    fenster.RechnerForm = std::make_unique<TRechnerForm>();
     fenster.RechnerForm->setObjectName(u"RechnerForm"_s);
-    fenster.ZulageForm = new TZulageForm;
+    fenster.ZulageForm = std::make_unique<TZulageForm>();
     fenster.ZulageForm->setObjectName(u"ZulageForm"_s);
-    fenster.RechnerForm->setZulageForm(fenster.ZulageForm);
+
+    Helferfenster helfer;
+    helfer.ZulageForm = fenster.ZulageForm.get();
+    fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;
 }

@@ -1,18 +1,29 @@
-// The program's start sequence, shared by the executable and the tests so
-// that a test sees the very windows a user sees.
+// The program's start sequence, shared by the executable, the tests and the
+// start benchmark, so that a test sees the very windows a user sees.
 #pragma once
+
+#include <memory>
 
 class QApplication;
 class TRechnerForm;
 class TZulageForm;
 
+// The program's windows. Each is created once, hidden, and lives as long as
+// this object; they are destroyed in the reverse order of their creation,
+// the main window last.
 struct Programmfenster
 {
-    TRechnerForm* RechnerForm = nullptr;
-    TZulageForm* ZulageForm = nullptr;
+    Programmfenster();
+    Programmfenster(Programmfenster&&) noexcept;
+    Programmfenster& operator=(Programmfenster&&) noexcept;
+    ~Programmfenster();
+
+    std::unique_ptr<TRechnerForm> RechnerForm;
+    std::unique_ptr<TZulageForm> ZulageForm;
 };
 
-// Sets the application title and font and creates the windows, hidden, in
-// their fixed order (the main window first; its creation runs the first
-// calculation). The caller shows RechnerForm and runs the event loop.
-Programmfenster ProgrammStarten(QApplication& app);
+// Sets the application title, style and font and creates the windows,
+// hidden, in their fixed order (the main window first; its creation runs the
+// first calculation), then hands the helper windows to the main window. The
+// caller shows RechnerForm and runs the event loop.
+[[nodiscard]] Programmfenster ProgrammStarten(QApplication& app);

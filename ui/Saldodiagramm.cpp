@@ -113,7 +113,11 @@ Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
         if (teil->type() == QGraphicsTextItem::Type)
             teil->setVisible(false);
 
+    // The view made a default chart of its own; setChart releases it
+    // without deleting it.
+    QChart* vorher = chart();
     setChart(diagramm);
+    delete vorher;
     achseAnpassen();
     // A higher or lower chart (the splitter above it) takes more or fewer labels.
     connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::achseAnpassen);

@@ -49,6 +49,13 @@ class SpinEdit;
 class Taschenrechner;
 class TZulageForm;
 
+// The windows the main window opens on demand. They are created after it
+// and owned by the start sequence, which hands them over in one go.
+struct Helferfenster
+{
+    TZulageForm* ZulageForm = nullptr;
+};
+
 class TRechnerForm : public QMainWindow
 {
     Q_OBJECT
@@ -57,9 +64,8 @@ public:
     explicit TRechnerForm(QWidget* parent = nullptr);
     ~TRechnerForm() override;
 
-    // The subsidy dialog is created after this window; the start sequence
-    // hands it over as soon as it exists.
-    void setZulageForm(TZulageForm* form) { m_zulageForm = form; }
+    // The helper windows, handed over by the start sequence once they exist.
+    void setHelferfenster(const Helferfenster& helfer) { m_helfer = helfer; }
 
     // The calculate operation: fields -> Berechnung -> engine -> summary -> view.
     void Button2Click();
@@ -231,7 +237,7 @@ public:
     // The hint text of the control under the mouse, shown in Memo6.
     void ZeigeHinweis(const QString& hinweis);
 
-    TZulageForm* zulageForm() const { return m_zulageForm; }
+    TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -252,7 +258,7 @@ private:
     bool vorgabenEreignis(QObject* watched, QEvent* event);
     bool anzeigeEreignis(QObject* watched, QEvent* event);
 
-    TZulageForm* m_zulageForm = nullptr;
+    Helferfenster m_helfer;
     QString m_hinweis;
     // -- Frame
     class Hinweise* m_hinweise = nullptr; // the hint tracker, from FormCreate on

@@ -71,6 +71,7 @@ private slots:
     void detailSondertilgungUndAussetzung();
 
 private:
+    Programmfenster m_programm;
     TRechnerForm* f = nullptr;
     BalkenStreifen* strip() const { return f->Paintbox1; }
     Saldodiagramm* saldo() const { return qobject_cast<Saldodiagramm*>(f->Chart1); }
@@ -87,7 +88,8 @@ private:
 
 void AnzeigeTest::initTestCase()
 {
-    f = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance())).RechnerForm;
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    f = m_programm.RechnerForm.get();
     QVERIFY(f);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));

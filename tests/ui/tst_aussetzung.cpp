@@ -67,6 +67,7 @@ private slots:
     void alleEntfernenAuchHinterDemPlan();
 
 private:
+    Programmfenster m_programm;
     std::unique_ptr<TRechnerForm> m_f;
 
     void darlehen(const QString& jahre, const QString& tilgung);
@@ -78,7 +79,7 @@ private:
 
 void AussetzungTest::initTestCase()
 {
-    ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void AussetzungTest::init()

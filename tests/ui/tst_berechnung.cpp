@@ -58,6 +58,7 @@ private slots:
     void zuGrosseZahl();
 
 private:
+    Programmfenster m_programm;
     TRechnerForm* m_f = nullptr;
 
     QStringList uebersicht() const
@@ -98,7 +99,8 @@ private:
 
 void BerechnungTest::initTestCase()
 {
-    m_f = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance())).RechnerForm;
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_f = m_programm.RechnerForm.get();
     QVERIFY(m_f);
 }
 

@@ -51,6 +51,7 @@ private slots:
     void darlehenSondertilgungUndAussetzung();
 
 private:
+    Programmfenster m_programm;
     TRechnerForm* m_f = nullptr;
 
     void tippe(QWidget* feld, const QString& text);
@@ -61,9 +62,8 @@ private:
 
 void EndeZuEndeTest::initTestCase()
 {
-    const Programmfenster programm =
-        ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
-    m_f = programm.RechnerForm;
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_f = m_programm.RechnerForm.get();
     QVERIFY(m_f);
     m_f->show();
     m_f->activateWindow();

@@ -106,7 +106,7 @@ private:
 void RahmenTest::initTestCase()
 {
     m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
-    m_f = m_programm.RechnerForm;
+    m_f = m_programm.RechnerForm.get();
     QVERIFY(m_f);
     QVERIFY(m_programm.ZulageForm);
     // Created hidden; the caller shows the main window.
@@ -161,7 +161,7 @@ void RahmenTest::fenster()
 
     // The subsidy dialog was made after the main window and handed to it.
     QCOMPARE(m_programm.ZulageForm->objectName(), u"ZulageForm"_s);
-    QCOMPARE(m_f->zulageForm(), m_programm.ZulageForm);
+    QCOMPARE(m_f->zulageForm(), m_programm.ZulageForm.get());
 
     // Fixed size, a minimise button but no maximise button.
     const Qt::WindowFlags flags = m_f->windowFlags();
@@ -426,7 +426,7 @@ void RahmenTest::hinweisUeberDemDialog()
     QTRY_COMPARE(memo(), HinweisEdit1);
 
     // The subsidy dialog, open as the program opens it: modal.
-    TZulageForm* zulage = m_programm.ZulageForm;
+    TZulageForm* zulage = m_programm.ZulageForm.get();
     QString ueberDialog = u"unverändert"_s;
     QTimer::singleShot(0, zulage, [&] {
         // Beside the main window, so that the pointer is over the dialog alone.

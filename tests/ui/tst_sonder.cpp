@@ -94,7 +94,7 @@ void SonderTest::init()
 {
     MarkenLoeschen();
     m_f = std::make_unique<TRechnerForm>();
-    m_f->setZulageForm(m_programm.ZulageForm);
+    m_f->setHelferfenster({m_programm.ZulageForm.get()});
     m_f->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
 }
@@ -494,7 +494,7 @@ void SonderTest::taschenrechner()
 void SonderTest::foerderungEinmal()
 {
     darlehen(u"100000"_s, u"5"_s, 2, 1997);
-    TZulageForm* zulage = m_programm.ZulageForm;
+    TZulageForm* zulage = m_programm.ZulageForm.get();
     QVERIFY(zulage);
     modal(
         [zulage](QWidget* dialog) {
@@ -517,7 +517,7 @@ void SonderTest::foerderungEinmal()
     QCOMPARE(m_f->CurrencyEdit1->value(), 12.0);
 
     // A window built without the dialog ignores the button.
-    m_f->setZulageForm(nullptr);
+    m_f->setHelferfenster({});
     QTest::mouseClick(m_f->SpeedButton2, Qt::LeftButton);
     QCOMPARE(m_f->CurrencyEdit1->value(), 12.0);
 }

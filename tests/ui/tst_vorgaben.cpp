@@ -152,7 +152,7 @@ void VorgabenTest::init()
     });
     m_zulage = std::make_unique<TZulageForm>();
     m_f = std::make_unique<TRechnerForm>();
-    m_f->setZulageForm(m_zulage.get());
+    m_f->setHelferfenster({m_zulage.get()});
     m_f->show();
     m_f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_f.get()));
@@ -729,7 +729,7 @@ void VorgabenTest::zulage()
     QVERIFY(berechnet());
 
     // A window built without the dialog only calculates.
-    m_f->setZulageForm(nullptr);
+    m_f->setHelferfenster({});
     merkeBerechnung();
     QTest::mouseClick(m_f->SpeedButton4, Qt::LeftButton);
     zurueck();
