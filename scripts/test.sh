@@ -9,6 +9,9 @@ files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine ui app tests bench
 clang-format --dry-run --Werror $files
 echo "format check: clean"
 
+# Each layer includes only itself and the layers below it.
+bash scripts/schichten.sh
+
 cmake --preset default -DZINSOLT_WERROR=ON
 cmake --build --preset default
 ctest --preset default
