@@ -9,9 +9,14 @@ namespace {
 
 constexpr int Kante = 16;
 
-QImage leeresBild()
+// The pictures are drawn once for a normal screen and once at twice the
+// resolution; the icon picks the one that fits the screen.
+constexpr int Massstaebe[] = {1, 2};
+
+QImage leeresBild(int massstab)
 {
-    QImage bild(Kante, Kante, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(Kante * massstab, Kante * massstab, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(massstab);
     bild.fill(Qt::transparent);
     return bild;
 }
@@ -34,17 +39,20 @@ QImage ausgegraut(const QImage& bild)
     return grau;
 }
 
-QIcon mitGrauBild(const QImage& bild)
+QIcon mitGrauBild(QImage (*zeichnen)(int massstab))
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(bild), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(ausgegraut(bild)), QIcon::Disabled);
+    for (const int massstab : Massstaebe) {
+        const QImage bild = zeichnen(massstab);
+        icon.addPixmap(QPixmap::fromImage(bild), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(ausgegraut(bild)), QIcon::Disabled);
+    }
     return icon;
 }
 
-QImage rechnerBild()
+QImage rechnerBild(int massstab)
 {
-    QImage bild = leeresBild();
+    QImage bild = leeresBild(massstab);
     QPainter p(&bild);
     // Body with a dark outline.
     p.fillRect(3, 0, 10, 16, QColor(0, 0, 0));
@@ -61,9 +69,9 @@ QImage rechnerBild()
     return bild;
 }
 
-QImage zulageBild()
+QImage zulageBild(int massstab)
 {
-    QImage bild = leeresBild();
+    QImage bild = leeresBild(massstab);
     QPainter p(&bild);
     const QColor farbe(0, 0, 128);
     // E: upright stroke and three bars.
@@ -83,10 +91,10 @@ QImage zulageBild()
 
 QIcon RechnerGlyph()
 {
-    return mitGrauBild(rechnerBild());
+    return mitGrauBild(rechnerBild);
 }
 
 QIcon ZulageGlyph()
 {
-    return mitGrauBild(zulageBild());
+    return mitGrauBild(zulageBild);
 }

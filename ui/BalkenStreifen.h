@@ -2,6 +2,11 @@
 // window draws the month bars into the image with filled rectangles; the
 // widget only shows it. The image is also what a click reads its colour
 // from, so its pixels hold exactly the colours that were drawn.
+//
+// The window speaks in the widget's pixels. The image has the screen's
+// resolution (the widget's size times its device pixel ratio), so the bars
+// stay sharp on a high-density screen; a rectangle covers the device pixels
+// of the widget pixels it names.
 #pragma once
 
 #include <QImage>
@@ -16,6 +21,8 @@ class BalkenStreifen : public QWidget
 public:
     explicit BalkenStreifen(QWidget* parent = nullptr);
 
+    // The image at the screen's resolution; its device pixel ratio says how
+    // many of its pixels make one pixel of the widget.
     const QImage& bild() const { return m_bild; }
 
     // Fills the whole image with one colour.
@@ -23,8 +30,8 @@ public:
     // Fills the columns Left..Right-1 and the rows Top..Bottom-1, clipped
     // to the image; an empty rectangle draws nothing.
     void rechteck(const TRect& r, const QColor& farbe);
-    // The colour of pixel (x, y); 0 (transparent black, none of the bar
-    // colours) outside the image.
+    // The colour of the widget's pixel (x, y); 0 (transparent black, none of
+    // the bar colours) outside the image.
     QRgb pixel(int x, int y) const;
 
 signals:
@@ -38,4 +45,6 @@ protected:
 
 private:
     QImage m_bild;
+    // A blank image of the widget's size at the screen's resolution.
+    QImage neuesBild() const;
 };

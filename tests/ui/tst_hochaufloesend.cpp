@@ -1,0 +1,111 @@
+// The window on a screen of twice the pixel density: the same layout in the
+// window's pixels, and the bar strip and the glyphs drawn at the screen's
+// full resolution, each window pixel a sharp two-by-two block.
+#include "Testhilfen.h"
+#include "engine/Restschuldmodul2.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every window pixel of the image covers a block of one colour.
+bool ScharfeBloecke(const QImage& bild, int v)
+{
+    for (int y = 0; y + v <= bild.height(); y += v)
+        for (int x = 0; x + v <= bild.width(); x += v)
+            for (int dy = 0; dy < v; ++dy)
+                for (int dx = 0; dx < v; ++dx)
+                    if (bild.pixel(x + dx, y + dy) != bild.pixel(x, y))
+                        return false;
+    return true;
+}
+
+} // namespace
+
+class HochaufloesendTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void streifenInVollerAufloesung();
+    void glyphenInVollerAufloesung();
+
+private:
+    Programmfenster m_programm;
+    TRechnerForm* m_f = nullptr;
+};
+
+void HochaufloesendTest::initTestCase()
+{
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_f = m_programm.RechnerForm.get();
+    m_f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f));
+    QCOMPARE(m_f->devicePixelRatioF(), 2.0);
+
+    MarkenLoeschen();
+    m_f->Edit1->setText(u"100000"_s);
+    m_f->Edit2->setText(u"10"_s);
+    m_f->Edit3->setText(u"6"_s);
+    m_f->Edit4->setText(u"1"_s);
+    Berechnung.Monate[50].Aussetzung = true;
+    Berechnung.Monate[50].Sondertilgung = true;
+    Berechnung.Monate[50].Sonderbetrag = 100;
+    m_f->Button2Click();
+    QCOMPARE(Berechnung.LetzterMonat, 119);
+}
+
+void HochaufloesendTest::streifenInVollerAufloesung()
+{
+    // The layout in window pixels is the one of a normal screen.
+    QCOMPARE(m_f->Paintbox1->geometry(), QRect(1, 1, 51, 413));
+    QCOMPARE(m_f->BalkenBereich, 388);
+
+    const QImage& bild = m_f->Paintbox1->bild();
+    QCOMPARE(bild.size(), QSize(102, 826));
+    QCOMPARE(bild.devicePixelRatio(), 2.0);
+    QVERIFY(ScharfeBloecke(bild, 2));
+
+    // Month 50's rows in window pixels, read as a click reads them: the
+    // columns of a normal screen.
+    const QRgb grund = m_f->Paintbox1->palette().color(QPalette::Button).rgb();
+    for (int x = 0; x < 51; ++x) {
+        const QRgb erwartet = x < 5    ? grund
+                              : x < 15 ? Navy
+                              : x < 25 ? grund
+                              : x < 35 ? Maroon
+                              : x < 45 ? Lime
+                                       : grund;
+        QCOMPARE(m_f->Paintbox1->pixel(x, 175), erwartet);
+    }
+}
+
+void HochaufloesendTest::glyphenInVollerAufloesung()
+{
+    for (const QToolButton* knopf : {m_f->SpeedButton3, m_f->SpeedButton4}) {
+        const QPixmap bild = knopf->icon().pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(bild.size(), QSize(32, 32));
+        QCOMPARE(bild.devicePixelRatio(), 2.0);
+        QVERIFY(ScharfeBloecke(bild.toImage(), 2));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HochaufloesendTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hochaufloesend.moc"
