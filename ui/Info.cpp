@@ -96,8 +96,13 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     Image2 = new QLabel(Panel1);
     Image2->setObjectName(u"Image2"_s);
     Image2->setGeometry(10, 10, 206, 71);
-    Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap(u":/Info/Infobild.png"_s));
+    // Centred with the odd pixel to the right and below, so that the
+    // picture's edge shows around the information panel on every side.
+    const QPixmap bild(u":/Info/Infobild.png"_s);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setContentsMargins((Image2->width() - bild.width()) / 2, (Image2->height() - bild.height()) / 2,
+                               0, 0);
+    Image2->setPixmap(bild);
 
     Label12 = new QLabel(u"Zinsolt"_s, Panel1);
     Label12->setObjectName(u"Label12"_s);

@@ -92,7 +92,8 @@ void InfoTest::aufbau()
     QCOMPARE(f.minimumSize(), f.maximumSize());
     QCOMPARE(f.font(), Fensterschrift());
     // Silver between the frames, where no control lies.
-    QCOMPARE(f.grab().toImage().pixelColor(100, 98), Farbe::Silber);
+    const QImage fenster = f.grab().toImage();
+    QCOMPARE(fenster.pixelColor(100, 98), Farbe::Silber);
     QVERIFY(f.Panel3->isHidden());
 
     const struct
@@ -115,8 +116,13 @@ void InfoTest::aufbau()
     const QImage bild(u":/Info/Infobild.png"_s);
     QCOMPARE(bild.size(), QSize(199, 63));
     QVERIFY(bild.colorCount() > 0 && bild.colorCount() <= 16);
-    QCOMPARE(f.Image2->pixmap().size(), QSize(199, 63));
-    QCOMPARE(f.Image2->alignment(), Qt::AlignCenter);
+    // Centred in Image2 (10, 10; 206 x 71), the odd pixel to the right: its
+    // corners at (13, 14) and (211, 76), one pixel outside the information
+    // panel on every side.
+    QCOMPARE(fenster.pixelColor(13, 14), bild.pixelColor(0, 0));
+    QCOMPARE(fenster.pixelColor(211, 76), bild.pixelColor(198, 62));
+    QCOMPARE(fenster.pixelColor(12, 14), Farbe::Silber);
+    QCOMPARE(fenster.pixelColor(212, 76), Farbe::Silber);
 
     QCOMPARE(f.Label12->text(), u"Zinsolt"_s);
     QCOMPARE(f.Label12->font().family(), u"Liberation Serif"_s);
