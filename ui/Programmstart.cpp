@@ -1,6 +1,7 @@
 #include "ui/Programmstart.h"
 
 #include "teile/Aussehen.h"
+#include "ui/Info.h"
 #include "ui/Tarvilunit.h"
 #include "ui/ehfunit.h"
 
@@ -18,6 +19,7 @@ Programmfenster::~Programmfenster()
     if (RechnerForm)
         RechnerForm->setHelferfenster({});
     ZulageForm.reset();
+    InfoForm.reset();
     RechnerForm.reset();
 }
 
@@ -38,10 +40,13 @@ Programmfenster ProgrammStarten(QApplication& app)
     Programmfenster fenster;
     fenster.RechnerForm = std::make_unique<TRechnerForm>();
     fenster.RechnerForm->setObjectName(u"RechnerForm"_s);
+    fenster.InfoForm = std::make_unique<TInfoForm>();
+    fenster.InfoForm->setObjectName(u"InfoForm"_s);
     fenster.ZulageForm = std::make_unique<TZulageForm>();
     fenster.ZulageForm->setObjectName(u"ZulageForm"_s);
 
     Helferfenster helfer;
+    helfer.InfoForm = fenster.InfoForm.get();
     helfer.ZulageForm = fenster.ZulageForm.get();
     fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QApplication;
+class TInfoForm;
 class TRechnerForm;
 class TZulageForm;
 
@@ -19,6 +20,7 @@ struct Programmfenster
     ~Programmfenster();
 
     std::unique_ptr<TRechnerForm> RechnerForm;
+    std::unique_ptr<TInfoForm> InfoForm;
     std::unique_ptr<TZulageForm> ZulageForm;
 };
 

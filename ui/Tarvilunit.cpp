@@ -7,6 +7,7 @@
 #include "teile/Gruppenrahmen.h"
 #include "teile/Hinweise.h"
 #include "teile/SpinEdit.h"
+#include "ui/Info.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -322,7 +323,8 @@ void TRechnerForm::Berechnungdrucken1Click()
 
 void TRechnerForm::ber1Click()
 {
-    // The about box is not built yet.
+    if (m_helfer.InfoForm)
+        m_helfer.InfoForm->Anzeigen();
 }
 
 void TRechnerForm::ZeigeHinweis(const QString& hinweis)

@@ -47,6 +47,7 @@ class QToolButton;
 class QWidget;
 class SpinEdit;
 class Taschenrechner;
+class TInfoForm;
 class TZulageForm;
 
 // The windows the main window opens on demand. They are created after it
@@ -54,6 +55,7 @@ class TZulageForm;
 struct Helferfenster
 {
     TZulageForm* ZulageForm = nullptr;
+    TInfoForm* InfoForm = nullptr;
 };
 
 class TRechnerForm : public QMainWindow
