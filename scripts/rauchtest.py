@@ -115,6 +115,30 @@ def beschriftungen():
     return texte
 
 
+def tippe_darlehen(melden=False):
+    """Types the loan into the focused main window, field after field, each
+    closed with Enter, which moves on to the next field."""
+    for text, feld in EINGABE:
+        if text:
+            xdotool("type", "--delay", "20", text)
+        xdotool("key", "Return")
+        if melden:
+            schritt(f"{feld}: {text or '(unverändert)'} und Enter")
+
+
+def zusammenfassung_da():
+    """The label texts once the summary shows the typed loan, else None."""
+    texte = beschriftungen()
+    return texte if all(t in texte for t in ERWARTET) else None
+
+
+def programmumgebung(anzeige):
+    umgebung = dict(os.environ, DISPLAY=anzeige, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    umgebung.pop("QT_QPA_PLATFORM", None)
+    os.environ["DISPLAY"] = anzeige
+    return umgebung
+
+
 def rauchtest(programm, umgebung):
     schritt(f"starte {programm}")
     ausgabe = tempfile.TemporaryFile()
@@ -129,15 +153,7 @@ def rauchtest(programm, umgebung):
         if schon_da:
             raise Fehlschlag(f"die Kurzübersicht zeigt vor der Eingabe schon {schon_da}")
 
-        for text, feld in EINGABE:
-            if text:
-                xdotool("type", "--delay", "20", text)
-            xdotool("key", "Return")
-            schritt(f"{feld}: {text or '(unverändert)'} und Enter")
-
-        def zusammenfassung_da():
-            texte = beschriftungen()
-            return texte if all(t in texte for t in ERWARTET) else None
+        tippe_darlehen(melden=True)
 
         try:
             warte_bis(zusammenfassung_da, 10, "Kurzübersicht zeigt das Darlehen")
@@ -183,11 +199,8 @@ def main():
     beginn = time.monotonic()
     xvfb, anzeige = starte_xvfb()
     try:
-        umgebung = dict(os.environ, DISPLAY=anzeige, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        umgebung.pop("QT_QPA_PLATFORM", None)
-        os.environ["DISPLAY"] = anzeige
         schritt(f"Xvfb auf {anzeige}")
-        rauchtest(programm, umgebung)
+        rauchtest(programm, programmumgebung(anzeige))
     except Fehlschlag as fehler:
         print(f"rauchtest: FEHLER: {fehler}", file=sys.stderr)
         return 1
