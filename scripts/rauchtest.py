@@ -133,8 +133,9 @@ def zusammenfassung_da():
 
 
 def programmumgebung(anzeige):
-    umgebung = dict(os.environ, DISPLAY=anzeige, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    umgebung.pop("QT_QPA_PLATFORM", None)
+    # On our X server even when started from a Wayland session.
+    umgebung = dict(os.environ, DISPLAY=anzeige, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    umgebung.pop("WAYLAND_DISPLAY", None)
     os.environ["DISPLAY"] = anzeige
     return umgebung
 
