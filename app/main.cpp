@@ -6,9 +6,14 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The name of the installed menu entry, by which a desktop finds the
+    // program's icon for its windows.
+    QGuiApplication::setDesktopFileName(u"de.zinsolt.Zinsolt"_s);
     const Programmfenster fenster = ProgrammStarten(app);
     fenster.RechnerForm->show();
     return QApplication::exec();

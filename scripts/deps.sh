@@ -9,6 +9,9 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation
     clang-format git
+    # Installation, Debian package and smoke test (scripts/paket.sh)
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file binutils lintian
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -20,3 +20,6 @@ ctest --preset default
 cmake --preset asan -DZINSOLT_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan
+
+# Installation, smoke test on Xvfb and Debian package, from the default build.
+bash scripts/paket.sh build/default
