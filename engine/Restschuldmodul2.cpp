@@ -158,8 +158,8 @@ void VerlaufBerechnen()
 
 namespace {
 
-// Steps 1 to 7: resets the rows and derives the payment figures. False when
-// nothing can be computed; the caller then runs no schedule.
+// Resets the rows and derives the payment figures. False when nothing can
+// be computed; the caller then runs no schedule.
 bool BerechnungVorbereiten(TBerechnung& b)
 {
     if (b.Perioden == 0)
@@ -202,9 +202,13 @@ bool BerechnungVorbereiten(TBerechnung& b)
     const Extended z = E(b.Nominalzins);
     const Extended p = static_cast<Extended>(b.Perioden);
 
-    bool wegA = b.Tilgungssatz > 0.0;
-    if (!wegA && b.Rueckzahlungsjahre > 0) {
-        // Way B: the rate that repays the loan in the years after the
+    // The repayment is stated by exactly one figure, tried in this order:
+    // the repayment rate, the years of full repayment (which give a rate),
+    // the monthly payment, the yearly payment; with none of them the loan
+    // pays interest only.
+    bool satzGegeben = b.Tilgungssatz > 0.0;
+    if (!satzGegeben && b.Rueckzahlungsjahre > 0) {
+        // The rate that repays the loan in the years after the
         // repayment-free ones. Without such years there is no rate; then
         // nothing is computed, as for a missing amount.
         const int jahre = int{b.Rueckzahlungsjahre} - int{b.TilgungsfreieJahre};
@@ -212,18 +216,21 @@ bool BerechnungVorbereiten(TBerechnung& b)
             return false;
         b.Tilgungssatz = Runden2(static_cast<double>(TilgungssatzFuerLaufzeit(
             b.Perioden, static_cast<float>(b.Nominalzins), static_cast<float>(jahre))));
-        wegA = true;
+        satzGegeben = true;
     }
-    if (wegA) {
+    const bool monatsrateGegeben = !satzGegeben && b.Monatsrate > 0.0;
+    const bool jahresrateGegeben = !satzGegeben && !monatsrateGegeben && b.Jahresrate > 0.0;
+    if (satzGegeben) {
         b.Jahresrate = Cent(((z + E(b.Tilgungssatz)) * EinHundertstel) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
-    } else if (b.Monatsrate > 0.0) {
+    } else if (monatsrateGegeben) {
         b.Jahresrate = static_cast<double>(p * E(b.Monatsrate));
         b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
-    } else if (b.Jahresrate > 0.0) {
+    } else if (jahresrateGegeben) {
         b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     } else {
+        // Interest only.
         b.Jahresrate = Cent((EinHundertstel * z) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     }
