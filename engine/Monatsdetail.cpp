@@ -20,14 +20,13 @@ Monatsdetail MonatsdetailVon(const TMonatszeile& zeile)
     d.sonderKumuliert = zeile.SonderKumuliert;
 
     // The running totals are summed in extended precision and rounded to
-    // cents; the sum is held as a single-precision number.
-    const auto summe = static_cast<float>(Runden2(
-        static_cast<double>(Extended{zeile.ZinsKumuliert} + zeile.TilgungKumuliert + zeile.SonderKumuliert)));
-    d.summe = summe;
-    if (summe != 0.0f) {
-        d.anteilTilgung = static_cast<double>(Extended{zeile.TilgungKumuliert} / summe * 100);
-        d.anteilSonder = static_cast<double>(Extended{zeile.SonderKumuliert} / summe * 100);
-        d.anteilZins = static_cast<double>(Extended{zeile.ZinsKumuliert} / summe * 100);
+    // cents, so that the sum is that of the three lines it closes.
+    d.summe = Runden2(
+        static_cast<double>(Extended{zeile.ZinsKumuliert} + zeile.TilgungKumuliert + zeile.SonderKumuliert));
+    if (d.summe != 0.0) {
+        d.anteilTilgung = static_cast<double>(Extended{zeile.TilgungKumuliert} / d.summe * 100);
+        d.anteilSonder = static_cast<double>(Extended{zeile.SonderKumuliert} / d.summe * 100);
+        d.anteilZins = static_cast<double>(Extended{zeile.ZinsKumuliert} / d.summe * 100);
     }
     return d;
 }

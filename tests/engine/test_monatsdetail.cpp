@@ -9,6 +9,13 @@
 
 namespace {
 
+// A running total's share of the sum in percent, formed in extended
+// precision.
+double Anteil(double teil, double summe)
+{
+    return static_cast<double>(static_cast<long double>(teil) / summe * 100);
+}
+
 struct SummenFall
 {
     const char* name;
@@ -37,14 +44,15 @@ TEST_P(MonatssummeTest, SummeUndAnteile)
 
 INSTANTIATE_TEST_SUITE_P(
     Monate, MonatssummeTest,
-    testing::Values(SummenFall{"AnteileAusDerSumme", 5000, 3000, 2000, 10000, 50.0, 30.0, 20.0},
-                    // Nothing paid yet: the shares are shown empty.
-                    SummenFall{"OhneZahlungenKeineAnteile", 0, 0, 0, 0, std::nullopt, std::nullopt,
-                               std::nullopt},
-                    // The sum is held in single precision, which above 2^24 DM
-                    // is no longer the exact sum; the shares come from it.
-                    SummenFall{"SummeUeber2Hoch24InEinfacherGenauigkeit", 16777217, 0, 0, 16777216,
-                               static_cast<double>(16777217.0L / 16777216.0L * 100), 0.0, 0.0}),
+    testing::Values(
+        SummenFall{"AnteileAusDerSumme", 5000, 3000, 2000, 10000, 50.0, 30.0, 20.0},
+        // Nothing paid yet: the shares are shown empty.
+        SummenFall{"OhneZahlungenKeineAnteile", 0, 0, 0, 0, std::nullopt, std::nullopt, std::nullopt},
+        // "summiert" is the sum of the three lines above it, to the
+        // cent, also where a single-precision number has no cents.
+        SummenFall{"SummeDerDreiZeilenAufDenCent", 67487.70, 237800.20, 12199.80, 317487.70,
+                   Anteil(67487.70, 317487.70), Anteil(237800.20, 317487.70), Anteil(12199.80, 317487.70)},
+        SummenFall{"SummeUeber2Hoch24", 16777217, 0, 0, 16777217, 100.0, 0.0, 0.0}),
     [](const testing::TestParamInfo<SummenFall>& i) { return std::string(i.param.name); });
 
 TEST(Monatsdetail, EigeneBetraegeUndGesamteTilgung)
