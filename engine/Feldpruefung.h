@@ -2,7 +2,9 @@
 // its value while it is edited and after it was left, which values its check
 // accepts, what it says when it rejects one, and which other fields a value
 // empties. The window applies the verdict (texts, emptying, message box, the
-// calculate operation). All texts are UTF-8.
+// calculate operation); the calculate operation takes the field texts
+// through the same rules (Vorgaben.h), so that no value a field would reject
+// reaches the engine. All texts are UTF-8.
 #pragma once
 
 #include <cstdint>

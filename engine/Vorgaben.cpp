@@ -1,8 +1,7 @@
 #include "engine/Vorgaben.h"
 
+#include "engine/Feldpruefung.h"
 #include "engine/moduletx.h"
-
-#include <cmath>
 
 namespace {
 
@@ -13,10 +12,19 @@ constexpr int32_t LaengsteZinsbindung = 15;
 
 void VorgabenUebernehmen(TBerechnung& b, const Vorgabetexte& texte, uint16_t startMonat, uint16_t startJahr)
 {
+    // The payments are checked against the interest of the amount and the
+    // rate as their texts stand, as when their fields are left.
+    const Zinsbezug zins = ZinsDerVorgaben(TextZuZahl(texte.darlehensbetrag), TextZuZahl(texte.nominalzins));
     bool moeglich = true;
-    const auto wert = [&moeglich](const std::string& text) {
+    const auto zulaessig = [&zins](Feld feld, const std::string& text) {
+        return FeldVerlassen(feld, text, zins).angenommen;
+    };
+    const auto wert = [&moeglich, &zulaessig](Feld feld, const std::string& text) {
         const double v = TextZuZahl(text);
-        if (std::isfinite(v))
+        // An empty field gives no value, which the engine knows how to
+        // treat; any other passes its field's check (which also refuses a
+        // number too large to be read) or counts as no number at all.
+        if (v == 0.0 || zulaessig(feld, text))
             return v;
         moeglich = false;
         return 0.0;
@@ -24,17 +32,19 @@ void VorgabenUebernehmen(TBerechnung& b, const Vorgabetexte& texte, uint16_t sta
 
     b.StartMonat = startMonat;
     b.StartJahr = startJahr;
-    b.Darlehensbetrag = wert(texte.darlehensbetrag);
+    b.Darlehensbetrag = wert(Feld::Darlehensbetrag, texte.darlehensbetrag);
     const int32_t jahre = TextZuGanzzahl(texte.zinsbindung);
-    const bool jahreImPlan = 0 <= jahre && jahre <= LaengsteZinsbindung;
-    b.Nominalzins = wert(texte.nominalzins);
-    b.Tilgungssatz = wert(texte.tilgungssatz);
-    b.Monatsrate = wert(texte.monatsrate);
-    b.Jahresrate = wert(texte.jahresrate);
+    const bool jahreImPlan =
+        0 <= jahre && jahre <= LaengsteZinsbindung &&
+        (TextZuZahl(texte.zinsbindung) == 0.0 || zulaessig(Feld::Zinsbindung, texte.zinsbindung));
+    b.Nominalzins = wert(Feld::Nominalzins, texte.nominalzins);
+    b.Tilgungssatz = wert(Feld::Tilgungssatz, texte.tilgungssatz);
+    b.Monatsrate = wert(Feld::Monatsrate, texte.monatsrate);
+    b.Jahresrate = wert(Feld::Jahresrate, texte.jahresrate);
     b.TilgungsfreieJahre = 0;
     b.Rueckzahlungsjahre = 0;
     b.Perioden = 12;
-    b.Auszahlungskurs = wert(texte.auszahlungskurs);
+    b.Auszahlungskurs = wert(Feld::Auszahlungskurs, texte.auszahlungskurs);
     b.Zinsbindung = moeglich && jahreImPlan ? static_cast<uint8_t>(jahre) : uint8_t{0};
 }
 

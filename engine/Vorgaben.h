@@ -24,13 +24,15 @@ struct Vorgabetexte
 // gives 0, and the repayment figures stand as the user left them; no
 // repayment-free years, no full repayment, twelve payments a year.
 //
-// A value no field can accept never reaches the engine. A number too large
-// to be read (infinite) counts as no number at all. A fixed-interest term
-// beyond the 15 years of the month table can stand in the field while its
-// rejection is on screen, since the two buttons beside the loan amount
-// calculate without taking the focus; it is neither cut to 8 bits nor to 15
-// years. Either makes the run impossible, as a missing loan amount does: the
-// engine gets no term and computes nothing.
+// A value its field's check would reject never reaches the engine (the
+// rules of Feldpruefung.h, on the text as it stands). Such a value can stand
+// in a field that was not left: while its rejection is on screen, or typed
+// and not yet confirmed when a control that takes no focus (the buttons
+// beside the loan amount and the special-repayment amount, the panel
+// buttons) calculates. It counts as no number, as a number too large to be
+// read does, and makes the run impossible, as a missing loan amount does:
+// the engine gets no term and computes nothing. A fixed-interest term is
+// neither cut to 8 bits nor to the 15 years of the month table.
 void VorgabenUebernehmen(TBerechnung& b, const Vorgabetexte& texte, uint16_t startMonat, uint16_t startJahr);
 
 // The summary shows the results when a payment figure exists after the run

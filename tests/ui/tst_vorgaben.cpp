@@ -107,6 +107,8 @@ private slots:
     void enterUndEscape();
     void monatUndJahr();
     void taschenrechner();
+    void unbestaetigterWertRechnetNicht_data();
+    void unbestaetigterWertRechnetNicht();
     void zulage();
     void meldungsfenster_data();
     void meldungsfenster();
@@ -662,6 +664,48 @@ void VorgabenTest::taschenrechner()
     QCOMPARE(Berechnung.Darlehensbetrag, 32.0);
     QCOMPARE(QApplication::focusWidget(), m_f->Edit3);
     QVERIFY(m_meldungen.isEmpty());
+}
+
+void VorgabenTest::unbestaetigterWertRechnetNicht_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("pocket calculator") << u"SpeedButton3"_s;
+    QTest::newRow("subsidy calculator") << u"SpeedButton4"_s;
+}
+
+void VorgabenTest::unbestaetigterWertRechnetNicht()
+{
+    // A nominal rate of 25744 typed and not confirmed: the calculator buttons
+    // take no focus, so the field is not left and its check does not run.
+    // The calculation they start must not use the rate.
+    QFETCH(QString, knopf);
+    m_f->Edit1->setText(u"100.000,00 DM"_s);
+    m_f->Edit2->setText(u"10 Jahr(e)"_s);
+    m_f->Edit3->setText(u"6,00 %"_s);
+    m_f->Edit4->setText(u"1,00 %"_s);
+    m_f->Button2Click();
+    const QString restschuld = m_f->Label32->text();
+    QVERIFY(!restschuld.isEmpty());
+    tippen(m_f->Edit3, u"25744"_s);
+
+    merkeBerechnung();
+    imModalenFenster([](QWidget* d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
+    QTest::mouseClick(m_f->findChild<QToolButton*>(knopf), Qt::LeftButton);
+    zurueck();
+    QVERIFY(berechnet());
+    QCOMPARE(QApplication::focusWidget(), m_f->Edit3);
+    QCOMPARE(m_f->Edit3->text(), u"25744"_s);
+    QVERIFY(m_meldungen.isEmpty());
+    // Nothing computed: the rows are reset and the summary keeps the figures
+    // of the previous calculation instead of a debt of 10^248 DM.
+    QCOMPARE(Berechnung.Zinsbindung, uint8_t{0});
+    QCOMPARE(Berechnung.Nominalzins, 0.0);
+    QCOMPARE(Berechnung.Monate[0].Endbestand, 0.0);
+    QCOMPARE(m_f->Label32->text(), restschuld);
+
+    // Leaving the field now rejects the rate, as before.
+    QTest::keyClick(m_f->Edit3, Qt::Key_Return);
+    QCOMPARE(m_meldungen, QStringList{MeldungZins});
 }
 
 void VorgabenTest::zulage()
