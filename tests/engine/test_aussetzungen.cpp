@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct AussetzungsFall
     int anzahl;
     std::vector<int> erwartet;
 };
+
+// Failure messages name the row.
+void PrintTo(const AussetzungsFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class AussetzungTest : public testing::TestWithParam<AussetzungsFall>
 {

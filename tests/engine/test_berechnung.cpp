@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -47,6 +48,12 @@ struct HerleitungFall
     uint8_t zinsbindung, rueckzahlungsjahre;
     double erwTilgungssatz, erwJahresrate, erwMonatsrate, erwRestschuld;
 };
+
+// Failure messages name the row.
+void PrintTo(const HerleitungFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class HerleitungTest : public testing::TestWithParam<HerleitungFall>
 {
@@ -116,6 +123,12 @@ struct AbbruchFall
     double betrag, zins;
     uint8_t rueckzahlungsjahre, tilgungsfreieJahre;
 };
+
+// Failure messages name the row.
+void PrintTo(const AbbruchFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class AbbruchTest : public testing::TestWithParam<AbbruchFall>
 {

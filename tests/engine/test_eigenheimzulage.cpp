@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,12 @@ struct ZulageFall
     bool heizung, waermeschutz;
     Zulage erwartet;
 };
+
+// Failure messages name the row.
+void PrintTo(const ZulageFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class ZulageTest : public testing::TestWithParam<ZulageFall>
 {

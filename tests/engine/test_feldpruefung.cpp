@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +42,12 @@ struct VerlassenFall
     std::string textDanach; // after the message; empty: the field keeps `text`
     bool leeren = false;    // the other two repayment fields are emptied
 };
+
+// Failure messages name the row.
+void PrintTo(const VerlassenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class FeldVerlassenTest : public testing::TestWithParam<VerlassenFall>
 {
@@ -145,6 +152,12 @@ struct BetretenFall
     std::string vorher;
     std::optional<std::string> danach; // none: the text stays
 };
+
+// Failure messages name the row.
+void PrintTo(const BetretenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class FeldBetretenTest : public testing::TestWithParam<BetretenFall>
 {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,11 @@ struct RundenFall
     double eingabe;
     double erwartet;
 };
+
+void PrintTo(const RundenFall& f, std::ostream* os)
+{
+    *os << f.eingabe;
+}
 
 class Runden2Test : public testing::TestWithParam<RundenFall>
 {
@@ -57,6 +63,12 @@ struct TextFall
     double zahl;
     int32_t ganz;
 };
+
+// Failure messages name the row.
+void PrintTo(const TextFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class TextZuZahlTest : public testing::TestWithParam<TextFall>
 {
@@ -141,6 +153,11 @@ struct FormatFall
     const char* zahl;
     const char* fest;
 };
+
+void PrintTo(const FormatFall& f, std::ostream* os)
+{
+    *os << f.wert;
+}
 
 class FormatTest : public testing::TestWithParam<FormatFall>
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,6 +24,12 @@ struct SummenFall
     double summe;
     std::optional<double> anteilZins, anteilTilgung, anteilSonder;
 };
+
+// Failure messages name the row.
+void PrintTo(const SummenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class MonatssummeTest : public testing::TestWithParam<SummenFall>
 {

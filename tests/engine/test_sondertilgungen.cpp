@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct SerienFall
     std::vector<int> erwartet;
     bool serie = true; // the choices give a series at all
 };
+
+// Failure messages name the row.
+void PrintTo(const SerienFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class SondertilgungsserieTest : public testing::TestWithParam<SerienFall>
 {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -48,6 +49,12 @@ struct UnmoeglichFall
     std::string Vorgabetexte::*feld;
     std::string text;
 };
+
+// Failure messages name the row.
+void PrintTo(const UnmoeglichFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class UnmoeglicheVorgabeTest : public testing::TestWithParam<UnmoeglichFall>
 {
