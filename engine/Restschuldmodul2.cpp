@@ -158,9 +158,10 @@ void VerlaufBerechnen()
 
 namespace {
 
-// Resets the rows and derives the payment figures. False when nothing can
-// be computed; the caller then runs no schedule.
-bool BerechnungVorbereiten(TBerechnung& b)
+// Sets the last month of the schedule and resets the computed fields of
+// every row, with the calendar month and year from the payout on. The user's
+// marks stay.
+void ZeilenZuruecksetzen(TBerechnung& b)
 {
     if (b.Perioden == 0)
         b.Perioden = 12;
@@ -186,8 +187,12 @@ bool BerechnungVorbereiten(TBerechnung& b)
         m.Monat = static_cast<uint16_t>(monat % 12 + 1);
         m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
     }
-    b.Anfangsbetrag = b.Darlehensbetrag;
+}
 
+// Derives the payment figures the user did not give. False when nothing can
+// be computed.
+bool ZahlungenHerleiten(TBerechnung& b)
+{
     // An amount or rate that is not a finite number below 2^31 in magnitude
     // cannot be computed (the whole-number tests and the cent rounding work
     // in 32 bits); it stops here like a missing amount. The same holds for a
@@ -235,6 +240,15 @@ bool BerechnungVorbereiten(TBerechnung& b)
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     }
     return true;
+}
+
+// Resets the rows and derives the payment figures. False when nothing can
+// be computed; the caller then runs no schedule.
+bool BerechnungVorbereiten(TBerechnung& b)
+{
+    ZeilenZuruecksetzen(b);
+    b.Anfangsbetrag = b.Darlehensbetrag;
+    return ZahlungenHerleiten(b);
 }
 
 } // namespace
