@@ -158,9 +158,10 @@ void VerlaufBerechnen()
 
 namespace {
 
-// Steps 1 to 7: resets the rows and derives the payment figures. False when
-// nothing can be computed; the caller then runs no schedule.
-bool BerechnungVorbereiten(TBerechnung& b)
+// Sets the last month of the schedule and resets the computed fields of
+// every row, with the calendar month and year from the payout on. The user's
+// marks stay.
+void ZeilenZuruecksetzen(TBerechnung& b)
 {
     if (b.Perioden == 0)
         b.Perioden = 12;
@@ -186,8 +187,12 @@ bool BerechnungVorbereiten(TBerechnung& b)
         m.Monat = static_cast<uint16_t>(monat % 12 + 1);
         m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
     }
-    b.Anfangsbetrag = b.Darlehensbetrag;
+}
 
+// Derives the payment figures the user did not give. False when nothing can
+// be computed.
+bool ZahlungenHerleiten(TBerechnung& b)
+{
     // An amount or rate that is not a finite number below 2^31 in magnitude
     // cannot be computed (the whole-number tests and the cent rounding work
     // in 32 bits); it stops here like a missing amount. The same holds for a
@@ -202,9 +207,13 @@ bool BerechnungVorbereiten(TBerechnung& b)
     const Extended z = E(b.Nominalzins);
     const Extended p = static_cast<Extended>(b.Perioden);
 
-    bool wegA = b.Tilgungssatz > 0.0;
-    if (!wegA && b.Rueckzahlungsjahre > 0) {
-        // Way B: the rate that repays the loan in the years after the
+    // The repayment is stated by exactly one figure, tried in this order:
+    // the repayment rate, the years of full repayment (which give a rate),
+    // the monthly payment, the yearly payment; with none of them the loan
+    // pays interest only.
+    bool satzGegeben = b.Tilgungssatz > 0.0;
+    if (!satzGegeben && b.Rueckzahlungsjahre > 0) {
+        // The rate that repays the loan in the years after the
         // repayment-free ones. Without such years there is no rate; then
         // nothing is computed, as for a missing amount.
         const int jahre = int{b.Rueckzahlungsjahre} - int{b.TilgungsfreieJahre};
@@ -212,22 +221,34 @@ bool BerechnungVorbereiten(TBerechnung& b)
             return false;
         b.Tilgungssatz = Runden2(static_cast<double>(TilgungssatzFuerLaufzeit(
             b.Perioden, static_cast<float>(b.Nominalzins), static_cast<float>(jahre))));
-        wegA = true;
+        satzGegeben = true;
     }
-    if (wegA) {
+    const bool monatsrateGegeben = !satzGegeben && b.Monatsrate > 0.0;
+    const bool jahresrateGegeben = !satzGegeben && !monatsrateGegeben && b.Jahresrate > 0.0;
+    if (satzGegeben) {
         b.Jahresrate = Cent(((z + E(b.Tilgungssatz)) * EinHundertstel) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
-    } else if (b.Monatsrate > 0.0) {
+    } else if (monatsrateGegeben) {
         b.Jahresrate = static_cast<double>(p * E(b.Monatsrate));
         b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
-    } else if (b.Jahresrate > 0.0) {
+    } else if (jahresrateGegeben) {
         b.Tilgungssatz = Cent((E(b.Jahresrate) - (a * z) * EinHundertstel) / (EinHundertstel * a));
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     } else {
+        // Interest only.
         b.Jahresrate = Cent((EinHundertstel * z) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     }
     return true;
+}
+
+// Resets the rows and derives the payment figures. False when nothing can
+// be computed; the caller then runs no schedule.
+bool BerechnungVorbereiten(TBerechnung& b)
+{
+    ZeilenZuruecksetzen(b);
+    b.Anfangsbetrag = b.Darlehensbetrag;
+    return ZahlungenHerleiten(b);
 }
 
 } // namespace

@@ -235,14 +235,14 @@ bool TRechnerForm::eventFilter(QObject* watched, QEvent* event)
 
 void TRechnerForm::FormCreate()
 {
-    // 1. The window's height.
+    // The window's height.
     HoeheHalten();
 
-    // 2. The scale of the bar strip follows the track bar.
+    // The scale of the bar strip follows the track bar.
     BalkenOben = TB1->y() + 11;
     BalkenSpanne = TB1->height() - 11 - BalkenOben;
 
-    // 3.-5. Today's month in both month boxes, this year in both year fields.
+    // Today's month in both month boxes, this year in both year fields.
     const QDate heute = QDate::currentDate();
     ComboBox4->setCurrentIndex(heute.month() - 1);
     ComboBox2->setCurrentIndex(heute.month() - 1);
@@ -250,13 +250,13 @@ void TRechnerForm::FormCreate()
     RxSpinEdit1->setValue(jahr);
     RxSpinEdit3->setValue(jahr);
 
-    // 6. The notes panel follows the mouse from now on.
+    // The notes panel follows the mouse from now on.
     if (!m_hinweise) {
         m_hinweise = new Hinweise(this);
         connect(m_hinweise, &Hinweise::hinweisGeaendert, this, &TRechnerForm::ZeigeHinweis);
     }
 
-    // 7. The first calculation, on the still empty inputs.
+    // The first calculation, on the still empty inputs.
     Button2Click();
 }
 

@@ -8,7 +8,10 @@
 // fits the special-repayment and suspension controls to it.
 //
 // The window keeps no loan data of its own: the inputs live as texts in the
-// fields, everything else in `Berechnung`. The handlers are split by region:
+// fields, everything else in `Berechnung`. What it shows is computed below
+// it, in engine/ (the field rules, the copy of the inputs, the month's
+// figures, special repayments, suspensions, the subsidy); the handlers read
+// their controls, call there and show the result. They are split by region:
 //   Tarvilunit.cpp                frame, menu, notes panel, window height, start defaults
 //   Tarvilunit_Vorgaben.cpp       input controls, focus movement, Enter/Escape
 //   Tarvilunit_Vorgaben_Werte.cpp entry and exit formats, checks, calculator buttons
@@ -22,6 +25,11 @@
 #include <QMainWindow>
 #include <QString>
 
+struct Monatsdetail;
+struct Restlaufzeit;
+struct TMonatszeile;
+struct Zinsbezug;
+
 class BalkenStreifen;
 class CurrencyEdit;
 class QAction;
@@ -30,8 +38,10 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -280,6 +290,13 @@ private:
     bool RxSpinEdit3KeyPress(QWidget* feld, int taste);
     void FokusWeiter(QWidget* von, bool vorwaerts);
     void FeldZurueckweisen(QLineEdit* feld, const QString& meldung, const QString& textDanach);
+    bool VorgabeTaste(QWidget* control, QKeyEvent* taste);
+    bool VorgabeBetreten(QLineEdit* feld, QFocusEvent* event);
+    bool VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEvent* event);
+    bool VorgabeKlick(QLineEdit* feld, QEvent* event);
+    Zinsbezug ZinsDerFelder() const;               // the interest the payments are checked against
+    void AndereRatenLeeren(const QLineEdit* feld); // the repayment fields other than `feld`
+    void UebersichtZeigen();                       // fills or empties the summary after a run
     // -- Results view
     class Saldodiagramm* m_saldo = nullptr; // Chart1, as the chart it is
     bool m_tb1DurchNutzer = false;          // a user action on TB1 is moving it to a new month
@@ -290,6 +307,11 @@ private:
     double BalkenY1(int k) const; // top of month k's slot
     double BalkenY2(int k) const; // bottom of month k's slot
     void IndiPlatzieren();
+    // The parts of TB1Change.
+    void MonatsdetailZeigen(const Monatsdetail& d, const QString& monat);
+    void AussetzungssaetzeZeigen(const QString& monat);
+    void AussetzungsgrenzenSetzen(const Restlaufzeit& rest);
+    void SondertilgungDesMonatsZeigen(const TMonatszeile& zeile);
     void AusstehendesZeichnen(); // paint what the window has queued, now
     // -- Special repayments
     QFrame* TafelImReiter(const QString& name, int hoehe); // a bevelled full-width panel of TabSheet3

@@ -7,6 +7,7 @@
 
 #include "teile/Bausteine.h"
 
+#include "engine/Aussetzungen.h"
 #include "engine/Restschuldmodul2.h"
 #include "teile/SpinEdit.h"
 
@@ -18,7 +19,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdint>
 
 using namespace Qt::StringLiterals;
@@ -53,16 +53,6 @@ SpinEdit* Anzahlfeld(const QString& name, QWidget* eltern, int oben)
     feld->setGeometry(30, oben, 51, 21);
     feld->setEnabled(false);
     return feld;
-}
-
-// Suspends months p .. p + anzahl - 1, but never one past the last month of
-// the schedule; a count below 1 suspends nothing.
-void Aussetzen(int p, int64_t anzahl)
-{
-    const int64_t letzter = std::min<int>(Berechnung.LetzterMonat, MonateAnzahl - 1);
-    const int64_t ende = std::min(int64_t{p} + anzahl - 1, letzter);
-    for (int64_t j = std::max(p, 0); j <= ende; ++j)
-        Berechnung.Monate[j].Aussetzung = true;
 }
 
 } // namespace
@@ -152,40 +142,29 @@ void TRechnerForm::RadioButton2Click()
 void TRechnerForm::Button7Click()
 {
     const int p = TB1->value();
-    if (RadioButton1->isChecked()) {
-        Aussetzen(p, 1);
-    } else if (RadioButton2->isChecked()) {
-        Aussetzen(p, RxSpinEdit5->value());
-    } else if (RadioButton3->isChecked()) {
-        Aussetzen(p, int64_t{RxSpinEdit4->value()} * 12);
-    } else if (RadioButton4->isChecked()) {
-        Aussetzen(0, int64_t{Berechnung.LetzterMonat} + 1);
-    }
+    if (RadioButton1->isChecked())
+        AussetzungEinfuegen(Berechnung, p, Aussetzungsart::Monat, 1);
+    else if (RadioButton2->isChecked())
+        AussetzungEinfuegen(Berechnung, p, Aussetzungsart::Monate, RxSpinEdit5->value());
+    else if (RadioButton3->isChecked())
+        AussetzungEinfuegen(Berechnung, p, Aussetzungsart::Jahre, RxSpinEdit4->value());
+    else if (RadioButton4->isChecked())
+        AussetzungEinfuegen(Berechnung, p, Aussetzungsart::Gesamt, 0);
+    // Enabled also when nothing was suspended.
     Button9->setEnabled(true);
     Button2Click();
 }
 
 void TRechnerForm::Button8Click()
 {
-    TMonatszeile& zeile = Berechnung.Monate[std::clamp(TB1->value(), 0, MonateAnzahl - 1)];
-    if (zeile.Aussetzung) {
-        zeile.Aussetzung = false;
+    if (AussetzungEntfernen(Berechnung, TB1->value()))
         Button8->setEnabled(false);
-    }
     Button2Click();
 }
 
 void TRechnerForm::Button9Click()
 {
-    // Rows beyond the current schedule too.
-    bool entfernt = false;
-    for (TMonatszeile& zeile : Berechnung.Monate) {
-        if (zeile.Aussetzung) {
-            zeile.Aussetzung = false;
-            entfernt = true;
-        }
-    }
-    if (entfernt)
+    if (AlleAussetzungenEntfernen(Berechnung))
         Button8->setEnabled(false);
     Button9->setEnabled(false);
     Button2Click();

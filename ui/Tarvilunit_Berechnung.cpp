@@ -8,29 +8,19 @@
 #include "teile/Bausteine.h"
 
 #include "engine/Restschuldmodul2.h"
-#include "engine/moduletx.h"
+#include "engine/Vorgaben.h"
 #include "teile/SpinEdit.h"
 #include "teile/Zahltexte.h"
 
-#include <QByteArray>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
 #include <cstdint>
-#include <string_view>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The month table holds 15 years of months.
-constexpr int32_t LaengsteZinsbindung = 15;
-
-} // namespace
 
 void TRechnerForm::baueUebersicht()
 {
@@ -58,65 +48,30 @@ void TRechnerForm::baueUebersicht()
 
 void TRechnerForm::Button2Click()
 {
-    // 1. The inputs into the record; an empty field gives 0, and the
-    //    repayment figures stand as the user left them.
-    //
-    //    A value no field can accept never reaches the engine. A number too
-    //    large to be read (infinite) counts as no number at all. A fixed-
-    //    interest term beyond the 15 years of the month table can stand in
-    //    the field while its rejection is on screen, since the two buttons
-    //    beside the loan amount calculate without taking the focus; it is
-    //    neither cut to 8 bits nor to 15 years. Either makes this run
-    //    impossible, as a missing loan amount does: the engine gets no term
-    //    and computes nothing.
-    bool moeglich = true;
-    const auto wert = [&moeglich](const QLineEdit* feld) {
-        const double v = Zahl(feld->text());
-        if (std::isfinite(v))
-            return v;
-        moeglich = false;
-        return 0.0;
-    };
-
-    Berechnung.StartMonat = static_cast<uint16_t>(ComboBox4->currentIndex());
-    Berechnung.StartJahr = static_cast<uint16_t>(RxSpinEdit3->value());
-    Berechnung.Darlehensbetrag = wert(Edit1);
-    const int32_t jahre = Ganzzahl(Edit2->text());
-    const bool jahreImPlan = 0 <= jahre && jahre <= LaengsteZinsbindung;
-    Berechnung.Nominalzins = wert(Edit3);
-    Berechnung.Tilgungssatz = wert(Edit4);
-    Berechnung.Monatsrate = wert(Edit5);
-    Berechnung.Jahresrate = wert(Edit6);
-    Berechnung.TilgungsfreieJahre = 0;
-    Berechnung.Rueckzahlungsjahre = 0;
-    Berechnung.Perioden = 12;
-    Berechnung.Auszahlungskurs = wert(Edit9);
-    Berechnung.Zinsbindung = moeglich && jahreImPlan ? static_cast<uint8_t>(jahre) : uint8_t{0};
-
-    // 2. The engine.
+    const Vorgabetexte texte{Edit1->text().toStdString(), Edit9->text().toStdString(),
+                             Edit2->text().toStdString(), Edit3->text().toStdString(),
+                             Edit4->text().toStdString(), Edit5->text().toStdString(),
+                             Edit6->text().toStdString()};
+    VorgabenUebernehmen(Berechnung, texte, static_cast<uint16_t>(ComboBox4->currentIndex()),
+                        static_cast<uint16_t>(RxSpinEdit3->value()));
     BerechnungAusfuehren();
+    UebersichtZeigen();
+    // The bar strip, the chart and the month detail.
+    AnzeigeAktualisieren();
+}
 
-    // 3. The summary shows something when a payment figure exists after the
-    //    run (or a term without repayment, which this window never passes).
-    const bool fuellen =
-        Berechnung.Tilgungssatz != 0.0 || Berechnung.Monatsrate != 0.0 || Berechnung.Jahresrate != 0.0 ||
-        Berechnung.Rueckzahlungsjahre != 0 ||
-        (Berechnung.Zinsbindung >= 1 && Berechnung.TilgungsfreieJahre == Berechnung.Zinsbindung);
-
-    if (fuellen) {
-        // 4. Each value in the number format with its suffix; one that reads
-        //    as 0 leaves its label empty.
+void TRechnerForm::UebersichtZeigen()
+{
+    if (UebersichtGefuellt(Berechnung)) {
+        // Each value in the number format with its suffix; one that reads
+        // as 0 leaves its label empty.
         Label34->setText(TextWennPositiv(Zahltext(Berechnung.Nominalzins, u" %"_s)));
         Label20->setText(TextWennPositiv(Zahltext(Berechnung.Tilgungssatz, u" %"_s)));
         Label32->setText(TextWennPositiv(Zahltext(Berechnung.Restschuld, u" DM"_s)));
         Label33->setText(TextWennPositiv(Zahltext(Berechnung.Zinssumme, u" DM"_s)));
         Label24->setText(TextWennPositiv(Zahltext(Berechnung.Tilgungssumme, u" DM"_s)));
     } else {
-        // 5. Nothing was computed and nothing was given.
         for (QLabel* label : {Label34, Label20, Label32, Label33, Label24})
             label->clear();
     }
-
-    // 6. The bar strip, the chart and the month detail.
-    AnzeigeAktualisieren();
 }

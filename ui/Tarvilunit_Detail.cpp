@@ -5,9 +5,9 @@
 
 #include "teile/Bausteine.h"
 
-#include "engine/Extended.h"
+#include "engine/Aussetzungen.h"
+#include "engine/Monatsdetail.h"
 #include "engine/Restschuldmodul2.h"
-#include "engine/moduletx.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
 #include "teile/Zahltexte.h"
@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +42,10 @@ QLabel* Monatsfeld(const QString& name, QWidget* eltern, int links, int oben)
     return label;
 }
 
-QString Prozent(Extended wert)
+// A share in percent; the empty text while there is none.
+QString Prozent(const std::optional<double>& anteil)
 {
-    return QString::fromUtf8(FormatZahl(static_cast<double>(wert))) + u" %"_s;
+    return anteil ? Zahltext(*anteil, u" %"_s) : QString();
 }
 
 } // namespace
@@ -139,54 +141,52 @@ void TRechnerForm::TB1Change()
 {
     const int p = std::clamp(TB1->value(), 0, MonateAnzahl - 1);
     const TMonatszeile& zeile = Berechnung.Monate[p];
-
-    // 1. The month text in all five month labels.
     const QString monat = Monatstext(zeile.Monat, zeile.Jahr);
+
+    MonatsdetailZeigen(MonatsdetailVon(zeile), monat);
+    AussetzungssaetzeZeigen(monat);
+    AussetzungsgrenzenSetzen(RestlaufzeitAb(Berechnung, p));
+    SondertilgungDesMonatsZeigen(zeile);
+    // A suspension of this month can be removed.
+    Button8->setEnabled(zeile.Aussetzung);
+    IndiPlatzieren();
+}
+
+void TRechnerForm::MonatsdetailZeigen(const Monatsdetail& d, const QString& monat)
+{
     for (QLabel* label : {Label73, Label74, Label29, Label75, Label91})
         label->setText(monat);
 
-    // 2. The month's own figures.
-    Label76->setText(Waehrung(zeile.Anfangsbestand));
-    Label77->setText(Waehrung(zeile.Zins));
-    Label78->setText(Waehrung(zeile.Tilgung));
-    Label79->setText(Waehrung(zeile.Rate));
-    Label80->setText(Waehrung(zeile.Endbestand));
-    Label81->setText(Waehrung(zeile.Sonderbetrag));
+    // The month's own figures.
+    Label76->setText(Waehrung(d.anfangsbestand));
+    Label77->setText(Waehrung(d.zins));
+    Label78->setText(Waehrung(d.tilgung));
+    Label79->setText(Waehrung(d.rate));
+    Label80->setText(Waehrung(d.endbestand));
+    Label81->setText(Waehrung(d.sonderbetrag));
+    Label39->setText(Waehrung(d.tilgungGesamt));
 
-    // 3. All payments to the bank up to the month's end, summed in extended
-    // precision, rounded to cents and held as a single-precision number;
-    // the shares below are taken from this held value.
-    const auto T = static_cast<float>(Runden2(
-        static_cast<double>(Extended{zeile.ZinsKumuliert} + zeile.TilgungKumuliert + zeile.SonderKumuliert)));
-    Label66->setText(Waehrung(T));
+    // All payments up to the month's end and their shares.
+    Label66->setText(Waehrung(d.summe));
+    Label67->setText(Waehrung(d.tilgungKumuliert));
+    Label68->setText(Waehrung(d.sonderKumuliert));
+    Label69->setText(Waehrung(d.zinsKumuliert));
+    Label70->setText(Prozent(d.anteilTilgung));
+    Label71->setText(Prozent(d.anteilSonder));
+    Label72->setText(Prozent(d.anteilZins));
+}
 
-    // 4. and 5. The month's whole repayment and the regular repayments so far.
-    Label39->setText(Waehrung(Runden2(static_cast<double>(Extended{zeile.Tilgung} + zeile.Sonderbetrag))));
-    Label67->setText(Waehrung(zeile.TilgungKumuliert));
-
-    // 6. The shares, none while nothing has been paid.
-    if (T != 0.0f) {
-        Label70->setText(Prozent(Extended{zeile.TilgungKumuliert} / T * 100));
-        Label71->setText(Prozent(Extended{zeile.SonderKumuliert} / T * 100));
-        Label72->setText(Prozent(Extended{zeile.ZinsKumuliert} / T * 100));
-    } else {
-        Label70->clear();
-        Label71->clear();
-        Label72->clear();
-    }
-
-    // 7. The running totals of special repayments and interest.
-    Label68->setText(Waehrung(zeile.SonderKumuliert));
-    Label69->setText(Waehrung(zeile.ZinsKumuliert));
-
-    // 8. The sentences of the suspension panel.
+void TRechnerForm::AussetzungssaetzeZeigen(const QString& monat)
+{
     Label9->setText(u"Sie möchten im "_s + monat + u" nicht tilgen."_s);
     Label10->setText(u"Sie möchten ab "_s + monat);
     Label13->setText(u"Sie möchten ab "_s + monat);
+}
 
-    // 9. and 10. The suspension counts reach no further than the schedule;
-    // an option whose count cannot be 1 gives way to the single month.
-    const int monateUebrig = int{Berechnung.LetzterMonat} - p;
+void TRechnerForm::AussetzungsgrenzenSetzen(const Restlaufzeit& rest)
+{
+    // The suspension counts reach no further than the schedule; an option
+    // whose count cannot be 1 gives way to the single month.
     const auto begrenzen = [this](SpinEdit* anzahl, QRadioButton* option, int hoechstens) {
         anzahl->setMaxValue(hoechstens);
         if (anzahl->value() > hoechstens)
@@ -201,20 +201,15 @@ void TRechnerForm::TB1Change()
             option->setEnabled(false);
         }
     };
-    begrenzen(RxSpinEdit5, RadioButton2, monateUebrig);
-    begrenzen(RxSpinEdit4, RadioButton3, monateUebrig / 12);
+    begrenzen(RxSpinEdit5, RadioButton2, rest.monate);
+    begrenzen(RxSpinEdit4, RadioButton3, rest.jahre);
+}
 
-    // 11. The month's special repayment; elsewhere the field keeps its amount.
-    if (zeile.Sondertilgung) {
+void TRechnerForm::SondertilgungDesMonatsZeigen(const TMonatszeile& zeile)
+{
+    // The month's special repayment can be removed; elsewhere the amount
+    // field keeps what it holds.
+    if (zeile.Sondertilgung)
         CurrencyEdit1->setValue(zeile.Sonderbetrag);
-        Button1->setEnabled(true);
-    } else {
-        Button1->setEnabled(false);
-    }
-
-    // 12. A suspension of this month can be removed.
-    Button8->setEnabled(zeile.Aussetzung);
-
-    // 13. The marker on the bar strip.
-    IndiPlatzieren();
+    Button1->setEnabled(zeile.Sondertilgung);
 }

@@ -8,6 +8,7 @@
 #include "teile/Bausteine.h"
 
 #include "engine/Restschuldmodul2.h"
+#include "engine/Sondertilgungen.h"
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
 #include "teile/CurrencyEdit.h"
@@ -39,17 +40,15 @@ QStringList Monatsnamen()
     return namen;
 }
 
-// The chosen month's row: the position of the track bar is a month index.
-TMonatszeile& GewaehlteZeile(const QSlider* tb1)
+// The chosen month: the position of the track bar is a month index.
+int GewaehlterMonat(const QSlider* tb1)
 {
-    const int p = std::clamp(tb1->value(), 0, MonateAnzahl - 1);
-    return Berechnung.Monate[p];
+    return std::clamp(tb1->value(), 0, MonateAnzahl - 1);
 }
 
-// The last month of the schedule, held to the table.
-int LetzterMonatImPlan()
+const TMonatszeile& GewaehlteZeile(const QSlider* tb1)
 {
-    return std::min<int>(Berechnung.LetzterMonat, MonateAnzahl - 1);
+    return Berechnung.Monate[GewaehlterMonat(tb1)];
 }
 
 } // namespace
@@ -261,28 +260,21 @@ void TRechnerForm::SpeedButton2Click()
 
 void TRechnerForm::Button4Click()
 {
+    // An amount of 0 or less inserts nothing; the calculation runs anyway.
     if (CurrencyEdit1->value() > 0.0) {
         if (!CheckBox1->isChecked()) {
             SondertilgungEintragen(true, 0, 0, 0, 0);
-            Button6->setEnabled(true);
         } else {
-            uint16_t imMonat = 0;
-            uint16_t abMonat = 0;
-            uint16_t abJahr = 0;
-            uint16_t anzahlJahre = 0;
-            if (CheckBox3->isChecked())
-                imMonat = static_cast<uint16_t>(std::max(ComboBox2->currentIndex() + 1, 0));
-            if (CheckBox4->isChecked()) {
-                abMonat = static_cast<uint16_t>(std::max(ComboBox3->currentIndex() + 1, 0));
-                abJahr = static_cast<uint16_t>(std::clamp(RxSpinEdit1->value(), 0, 0xFFFF));
-            }
-            if (CheckBox5->isChecked()) {
-                anzahlJahre = static_cast<uint16_t>(std::clamp(RxSpinEdit2->value(), 0, 0xFFFF));
-                // The series runs in the calendar month of the chosen month.
-                imMonat = GewaehlteZeile(TB1).Monat;
-            }
-            if (CheckBox3->isChecked() || CheckBox4->isChecked() || CheckBox5->isChecked())
-                SondertilgungEintragen(false, imMonat, abMonat, abJahr, anzahlJahre);
+            const Serienwahl wahl{.jedesJahr = CheckBox3->isChecked(),
+                                  .monat = ComboBox2->currentIndex() + 1,
+                                  .erstAb = CheckBox4->isChecked(),
+                                  .abMonat = ComboBox3->currentIndex() + 1,
+                                  .abJahr = RxSpinEdit1->value(),
+                                  .insgesamt = CheckBox5->isChecked(),
+                                  .jahre = RxSpinEdit2->value()};
+            if (const auto serie = SerieAusWahl(wahl, GewaehlteZeile(TB1).Monat))
+                SondertilgungEintragen(false, serie->imMonat, serie->abMonat, serie->abJahr,
+                                       serie->anzahlJahre);
         }
     }
     Button2Click();
@@ -291,59 +283,27 @@ void TRechnerForm::Button4Click()
 void TRechnerForm::SondertilgungEintragen(bool Einzeln, uint16_t ImMonat, uint16_t AbMonat, uint16_t AbJahr,
                                           uint16_t AnzahlJahre)
 {
-    // Endbestand is the end balance of the last calculation; the amount is
-    // cut to it, in a series row by row and without touching the field.
+    const double betrag = CurrencyEdit1->value();
     if (Einzeln) {
-        TMonatszeile& zeile = GewaehlteZeile(TB1);
-        const double betrag = CurrencyEdit1->value();
-        zeile.Sondertilgung = true;
-        if (betrag > zeile.Endbestand) {
-            zeile.Sonderbetrag = zeile.Endbestand;
-            CurrencyEdit1->setValue(zeile.Endbestand);
-        } else {
-            zeile.Sonderbetrag = betrag;
-        }
+        // An amount cut to the month's end balance shows as cut.
+        const double eingetragen = SondertilgungEinfuegen(Berechnung, GewaehlterMonat(TB1), betrag);
+        if (eingetragen < betrag)
+            CurrencyEdit1->setValue(eingetragen);
     } else {
-        // December rows passed; counted after the test, so that a December
-        // still belongs to the year it closes.
-        uint16_t jahreswechsel = 0;
-        const int letzter = LetzterMonatImPlan();
-        for (int k = 0; k <= letzter; ++k) {
-            TMonatszeile& zeile = Berechnung.Monate[k];
-            const bool passt = zeile.Monat >= AbMonat && zeile.Jahr >= AbJahr && zeile.Monat == ImMonat &&
-                               (AnzahlJahre == 0 || jahreswechsel <= AnzahlJahre);
-            if (passt) {
-                const double betrag = CurrencyEdit1->value();
-                zeile.Sondertilgung = true;
-                zeile.Sonderbetrag = betrag > zeile.Endbestand ? zeile.Endbestand : betrag;
-            }
-            if (zeile.Monat == 12)
-                ++jahreswechsel;
-        }
+        SondertilgungsserieEinfuegen(Berechnung, {ImMonat, AbMonat, AbJahr, AnzahlJahre}, betrag);
     }
     Button6->setEnabled(true);
 }
 
 void TRechnerForm::Button1Click()
 {
-    TMonatszeile& zeile = GewaehlteZeile(TB1);
-    if (zeile.Sondertilgung) {
-        zeile.Sondertilgung = false;
-        zeile.Sonderbetrag = 0.0;
-    }
+    SondertilgungEntfernen(Berechnung, GewaehlterMonat(TB1));
     Button2Click();
 }
 
 void TRechnerForm::Button6Click()
 {
-    // Rows beyond the current schedule too: they would take effect again
-    // when the schedule grows.
-    for (TMonatszeile& zeile : Berechnung.Monate) {
-        if (zeile.Sondertilgung) {
-            zeile.Sondertilgung = false;
-            zeile.Sonderbetrag = 0.0;
-        }
-    }
+    AlleSondertilgungenEntfernen(Berechnung);
     Button6->setEnabled(false);
     Button2Click();
 }

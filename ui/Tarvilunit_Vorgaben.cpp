@@ -77,6 +77,12 @@ bool IstFeldwechsel(Qt::FocusReason grund)
     }
 }
 
+// The control's own handling of an event, before the group's.
+void SelbstBehandeln(QObject* control, QEvent* event)
+{
+    control->event(event);
+}
+
 QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int breite)
 {
     auto* feld = new QLineEdit(gruppe);
@@ -197,70 +203,85 @@ bool TRechnerForm::vorgabenEreignis(QObject* watched, QEvent* event)
         control == ComboBox4 || control == RxSpinEdit3 ? nullptr : static_cast<QLineEdit*>(control);
 
     switch (typ) {
-    case QEvent::KeyPress: {
-        const auto* taste = static_cast<QKeyEvent*>(event);
-        int zeichen = 0;
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
-            zeichen = TasteEnter;
-        else if (taste->key() == Qt::Key_Escape)
-            zeichen = TasteEscape;
-        if (zeichen == 0)
-            return false;
-        if (control == Edit1)
-            return Edit7KeyPress(control, zeichen);
-        if (control == RxSpinEdit3)
-            return RxSpinEdit3KeyPress(control, zeichen);
-        return Edit1KeyPress(control, zeichen);
-    }
-    case QEvent::FocusIn: {
-        const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
-            return false;
-        // The field's own handling first (caret, selection on Tab), then
-        // the entry formatting.
-        watched->event(event);
-        const bool perTastatur = grund != Qt::MouseFocusReason;
-        Edit1Enter(feld, perTastatur);
-        // A click places the caret after the focus came; the fields that
-        // select their text on entry select it once the click is through.
-        m_klickMarkieren = !perTastatur && feld != Edit9 ? feld : nullptr;
-        return true;
-    }
-    case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (control == m_klickMarkieren)
-            m_klickMarkieren = nullptr;
-        if (m_pruefungLaeuft || !IstFeldwechsel(grund))
-            return false;
-        // Leaving means moving to another control of this window; losing
-        // the focus to nothing (the window closes) is not leaving.
-        QWidget* neu = QApplication::focusWidget();
-        if (!neu || neu == control || neu->window() != this)
-            return false;
-        // The control finishes its own focus-out first: the spin field
-        // brings a typed year into its bounds, a text field hides its caret.
-        watched->event(event);
-        m_austrittsGrund = grund;
-        if (feld)
-            Edit1Exit(feld);
-        else if (control == ComboBox4)
-            ComboBox1Exit();
-        else
-            RxSpinEdit3Exit();
-        m_austrittsGrund = Qt::OtherFocusReason;
-        return true;
-    }
+    case QEvent::KeyPress:
+        return VorgabeTaste(control, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        return VorgabeBetreten(feld, static_cast<QFocusEvent*>(event));
+    case QEvent::FocusOut:
+        return VorgabeVerlassen(control, feld, static_cast<QFocusEvent*>(event));
     case QEvent::MouseButtonPress:
-        if (feld && feld == m_klickMarkieren) {
-            m_klickMarkieren = nullptr;
-            watched->event(event);
-            feld->selectAll();
-            return true;
-        }
-        return false;
+        return VorgabeKlick(feld, event);
     default:
         return false;
     }
+}
+
+bool TRechnerForm::VorgabeTaste(QWidget* control, QKeyEvent* taste)
+{
+    int zeichen = 0;
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)
+        zeichen = TasteEnter;
+    else if (taste->key() == Qt::Key_Escape)
+        zeichen = TasteEscape;
+    if (zeichen == 0)
+        return false;
+    if (control == Edit1)
+        return Edit7KeyPress(control, zeichen);
+    if (control == RxSpinEdit3)
+        return RxSpinEdit3KeyPress(control, zeichen);
+    return Edit1KeyPress(control, zeichen);
+}
+
+bool TRechnerForm::VorgabeBetreten(QLineEdit* feld, QFocusEvent* event)
+{
+    const auto grund = event->reason();
+    if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
+        return false;
+    // The field's own handling first (caret, selection on Tab), then the
+    // entry formatting.
+    SelbstBehandeln(feld, event);
+    const bool perTastatur = grund != Qt::MouseFocusReason;
+    Edit1Enter(feld, perTastatur);
+    // A click places the caret after the focus came; the fields that select
+    // their text on entry select it once the click is through.
+    m_klickMarkieren = !perTastatur && feld != Edit9 ? feld : nullptr;
+    return true;
+}
+
+bool TRechnerForm::VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEvent* event)
+{
+    const auto grund = event->reason();
+    if (control == m_klickMarkieren)
+        m_klickMarkieren = nullptr;
+    if (m_pruefungLaeuft || !IstFeldwechsel(grund))
+        return false;
+    // Leaving means moving to another control of this window; losing the
+    // focus to nothing (the window closes) is not leaving.
+    QWidget* neu = QApplication::focusWidget();
+    if (!neu || neu == control || neu->window() != this)
+        return false;
+    // The control finishes its own focus-out first: the spin field brings a
+    // typed year into its bounds, a text field hides its caret.
+    SelbstBehandeln(control, event);
+    m_austrittsGrund = grund;
+    if (feld)
+        Edit1Exit(feld);
+    else if (control == ComboBox4)
+        ComboBox1Exit();
+    else
+        RxSpinEdit3Exit();
+    m_austrittsGrund = Qt::OtherFocusReason;
+    return true;
+}
+
+bool TRechnerForm::VorgabeKlick(QLineEdit* feld, QEvent* event)
+{
+    if (!feld || feld != m_klickMarkieren)
+        return false;
+    m_klickMarkieren = nullptr;
+    SelbstBehandeln(feld, event);
+    feld->selectAll();
+    return true;
 }
 
 void TRechnerForm::FokusWeiter(QWidget* von, bool vorwaerts)

@@ -1,5 +1,6 @@
 #include "ui/ehfunit.h"
 
+#include "engine/Eigenheimzulage.h"
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
 #include "teile/SpinEdit.h"
@@ -158,18 +159,15 @@ bool TZulageForm::Ausfuehren()
 void TZulageForm::ZulageBerechnen()
 {
     const int art = ComboBox2->currentIndex();
-    const bool neubau = art == 0;
-    const double grundbetrag = neubau ? 5000.0 : art == 1 ? 1500.0 : 0.0;
-    const double kinder = grundbetrag != 0.0 ? 1500.0 * RxSpinEdit1->value() : 0.0;
-    const double oeko1 = neubau && CheckBox1->isChecked() ? 500.0 : 0.0;
-    const double oeko2 = neubau && CheckBox2->isChecked() ? 400.0 : 0.0;
-
-    Label8->setText(BetragWennNichtNull(grundbetrag));
-    Label9->setText(BetragWennNichtNull(kinder));
-    Label10->setText(BetragWennNichtNull(oeko1));
-    Label14->setText(BetragWennNichtNull(oeko2));
-
-    Foerderung = grundbetrag + kinder + oeko1 + oeko2;
+    const Zulage z = ZulageFuer(art == 0   ? Objektart::Neubau
+                                : art == 1 ? Objektart::Altbau
+                                           : Objektart::Keine,
+                                RxSpinEdit1->value(), CheckBox1->isChecked(), CheckBox2->isChecked());
+    Label8->setText(BetragWennNichtNull(z.grundbetrag));
+    Label9->setText(BetragWennNichtNull(z.kinder));
+    Label10->setText(BetragWennNichtNull(z.oeko1));
+    Label14->setText(BetragWennNichtNull(z.oeko2));
+    Foerderung = z.summe;
     Label11->setText(BetragWennNichtNull(Foerderung));
     BitBtn1->setEnabled(Foerderung > 0.0);
 }

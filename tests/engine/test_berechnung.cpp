@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -48,6 +49,12 @@ struct HerleitungFall
     double erwTilgungssatz, erwJahresrate, erwMonatsrate, erwRestschuld;
 };
 
+// Failure messages name the row.
+void PrintTo(const HerleitungFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class HerleitungTest : public testing::TestWithParam<HerleitungFall>
 {
 };
@@ -68,16 +75,17 @@ TEST_P(HerleitungTest, LeitetZahlungenHer)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wege, HerleitungTest,
-    testing::Values(HerleitungFall{"A", 100000, 7, 1, 0, 0, 10, 0, 1, 8000, 666.67, 85575.65},
-                    HerleitungFall{"A_klein", 100000, 7, 0.3, 0, 0, 10, 0, 0.3, 7300, 608.33, 95673.44},
-                    HerleitungFall{"A_vor_C", 100000, 7, 1, 1000, 0, 10, 0, 1, 8000, 666.67, 85575.65},
-                    HerleitungFall{"B", 100000, 6, 0, 0, 0, 10, 10, 7.32, 13320, 1110, 33.56},
-                    HerleitungFall{"C", 10000, 6, 0, 1000, 0, 1, 0, 114, 12000, 1000, 0},
-                    HerleitungFall{"C_negativ", 100000, 7, 0, 500, 0, 10, 0, -1, 6000, 500, 114423.64},
-                    HerleitungFall{"D", 10000, 6, 0, 0, 3000, 1, 0, 24, 3000, 250, 7532.87},
-                    HerleitungFall{"E", 10000, 6, 0, 0, 0, 1, 0, 0, 600, 50, 10000},
-                    HerleitungFall{"E_parsed", 102263, 2.85, 0, 0, 0, 10, 0, 0, 2914.5, 242.88, 102261.8}),
+    Angaben, HerleitungTest,
+    testing::Values(
+        HerleitungFall{"SatzGegeben", 100000, 7, 1, 0, 0, 10, 0, 1, 8000, 666.67, 85575.65},
+        HerleitungFall{"KleinerSatzGegeben", 100000, 7, 0.3, 0, 0, 10, 0, 0.3, 7300, 608.33, 95673.44},
+        HerleitungFall{"SatzVorMonatsrate", 100000, 7, 1, 1000, 0, 10, 0, 1, 8000, 666.67, 85575.65},
+        HerleitungFall{"RueckzahlungsjahreGegeben", 100000, 6, 0, 0, 0, 10, 10, 7.32, 13320, 1110, 33.56},
+        HerleitungFall{"MonatsrateGegeben", 10000, 6, 0, 1000, 0, 1, 0, 114, 12000, 1000, 0},
+        HerleitungFall{"MonatsrateUnterZins", 100000, 7, 0, 500, 0, 10, 0, -1, 6000, 500, 114423.64},
+        HerleitungFall{"JahresrateGegeben", 10000, 6, 0, 0, 3000, 1, 0, 24, 3000, 250, 7532.87},
+        HerleitungFall{"NurZins", 10000, 6, 0, 0, 0, 1, 0, 0, 600, 50, 10000},
+        HerleitungFall{"NurZinsGelesenerBetrag", 102263, 2.85, 0, 0, 0, 10, 0, 0, 2914.5, 242.88, 102261.8}),
     [](const testing::TestParamInfo<HerleitungFall>& i) { return std::string(i.param.name); });
 
 TEST(Herleitung, TilgungssatzFuerLaufzeit)
@@ -116,6 +124,12 @@ struct AbbruchFall
     uint8_t rueckzahlungsjahre, tilgungsfreieJahre;
 };
 
+// Failure messages name the row.
+void PrintTo(const AbbruchFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class AbbruchTest : public testing::TestWithParam<AbbruchFall>
 {
 };
@@ -153,21 +167,19 @@ TEST_P(AbbruchTest, RechnetNichtsUndBehaeltSummen)
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AbbruchTest,
-                         testing::Values(AbbruchFall{"Betrag_0_50", 0.50, 7, 0, 0},
-                                         AbbruchFall{"Zins_0_5", 100000, 0.5, 0, 0},
-                                         AbbruchFall{"Betrag_negativ", -5000, 7, 0, 0},
-                                         AbbruchFall{"Betrag_unendlich", Inf, 7, 0, 0},
-                                         AbbruchFall{"Betrag_NaN", std::nan(""), 7, 0, 0},
-                                         AbbruchFall{"Betrag_2_hoch_31", 2147483648.0, 7, 0, 0},
-                                         AbbruchFall{"Zins_unendlich", 100000, Inf, 0, 0},
-                                         AbbruchFall{"Zins_2_hoch_31", 100000, 2147483648.0, 0, 0},
-                                         // Way B without repayment years after the free ones.
-                                         AbbruchFall{"WegB_gleich", 100000, 6, 3, 3},
-                                         AbbruchFall{"WegB_kleiner", 100000, 6, 2, 5}),
-                         [](const testing::TestParamInfo<AbbruchFall>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AbbruchTest,
+    testing::Values(AbbruchFall{"Betrag_0_50", 0.50, 7, 0, 0}, AbbruchFall{"Zins_0_5", 100000, 0.5, 0, 0},
+                    AbbruchFall{"Betrag_negativ", -5000, 7, 0, 0},
+                    AbbruchFall{"Betrag_unendlich", Inf, 7, 0, 0},
+                    AbbruchFall{"Betrag_NaN", std::nan(""), 7, 0, 0},
+                    AbbruchFall{"Betrag_2_hoch_31", 2147483648.0, 7, 0, 0},
+                    AbbruchFall{"Zins_unendlich", 100000, Inf, 0, 0},
+                    AbbruchFall{"Zins_2_hoch_31", 100000, 2147483648.0, 0, 0},
+                    // Years of full repayment, but none after the repayment-free ones.
+                    AbbruchFall{"RueckzahlungsjahreGleichTilgungsfreien", 100000, 6, 3, 3},
+                    AbbruchFall{"RueckzahlungsjahreUnterTilgungsfreien", 100000, 6, 2, 5}),
+    [](const testing::TestParamInfo<AbbruchFall>& i) { return std::string(i.param.name); });
 
 // A payment figure that cannot be computed with stops the run as well,
 // instead of deriving an infinite or out-of-range rate from it.

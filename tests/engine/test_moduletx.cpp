@@ -1,9 +1,12 @@
 #include "engine/moduletx.h"
 
+#include "Testnamen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +18,11 @@ struct RundenFall
     double eingabe;
     double erwartet;
 };
+
+void PrintTo(const RundenFall& f, std::ostream* os)
+{
+    *os << f.eingabe;
+}
 
 class Runden2Test : public testing::TestWithParam<RundenFall>
 {
@@ -38,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, Runden2Test,
                              RundenFall{9999999.994, 9999999.99}, RundenFall{2147483647.999, 2147483648.0},
                              // Outside the 32-bit integer part the value is returned unchanged.
                              RundenFall{2147483648.123, 2147483648.123}, RundenFall{-3e9 - 0.5, -3e9 - 0.5},
-                             RundenFall{Unendlich, Unendlich}, RundenFall{-Unendlich, -Unendlich}));
+                             RundenFall{Unendlich, Unendlich}, RundenFall{-Unendlich, -Unendlich}),
+                         [](const testing::TestParamInfo<RundenFall>& i) {
+                             return Testname(i.param.eingabe);
+                         });
 
 TEST(Runden2, NaNBleibtNaN)
 {
@@ -47,10 +58,17 @@ TEST(Runden2, NaNBleibtNaN)
 
 struct TextFall
 {
+    const char* name;
     const char* text;
     double zahl;
     int32_t ganz;
 };
+
+// Failure messages name the row.
+void PrintTo(const TextFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class TextZuZahlTest : public testing::TestWithParam<TextFall>
 {
@@ -63,22 +81,26 @@ TEST_P(TextZuZahlTest, LiestZahlUndGanzzahl)
     EXPECT_EQ(TextZuGanzzahl(f.text), f.ganz) << f.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, TextZuZahlTest,
-                         testing::Values(TextFall{"1.234,56", 1234.56, 123456},
-                                         TextFall{"1,234.56", 1234.56, 123456},
-                                         // The only separator is the decimal point for TextZuZahl.
-                                         TextFall{"1.234", 1.234, 1234}, TextFall{"100.000", 100.0, 100000},
-                                         TextFall{"12,5 %", 12.5, 125}, TextFall{"12 Jahr(e)", 12.0, 12},
-                                         TextFall{"-7,5", 7.5, 75}, TextFall{"6,1 %", 6.1, 61},
-                                         TextFall{"9.999.999,99 DM", 9999999.99, 999999999},
-                                         TextFall{"250.000,01 DM", 250000.01, 25000001},
-                                         TextFall{"1e5", 15.0, 15}, TextFall{",", 0.0, 0},
-                                         TextFall{"5,", 5.0, 5}, TextFall{",5", 0.5, 5}, TextFall{"", 0.0, 0},
-                                         TextFall{"DM", 0.0, 0},
-                                         // Ties of the decimal conversion go to the even double.
-                                         TextFall{"9007199254740993", 9007199254740992.0, 1},
-                                         TextFall{"4294967297", 4294967297.0, 1},
-                                         TextFall{"0,0000000000000000000000000000000000000001", 1e-40, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, TextZuZahlTest,
+    testing::Values(TextFall{"TausenderpunktDezimalkomma", "1.234,56", 1234.56, 123456},
+                    TextFall{"TausenderkommaDezimalpunkt", "1,234.56", 1234.56, 123456},
+                    // The only separator is the decimal point for TextZuZahl.
+                    TextFall{"EinzigerPunktIstDezimal", "1.234", 1.234, 1234},
+                    TextFall{"HunderttausendMitPunktIstHundert", "100.000", 100.0, 100000},
+                    TextFall{"Prozent", "12,5 %", 12.5, 125}, TextFall{"Jahre", "12 Jahr(e)", 12.0, 12},
+                    TextFall{"VorzeichenFaellt", "-7,5", 7.5, 75},
+                    TextFall{"SechsKommaEins", "6,1 %", 6.1, 61},
+                    TextFall{"GroessterBetrag", "9.999.999,99 DM", 9999999.99, 999999999},
+                    TextFall{"BetragMitCent", "250.000,01 DM", 250000.01, 25000001},
+                    TextFall{"ExponentIstKeiner", "1e5", 15.0, 15}, TextFall{"NurKomma", ",", 0.0, 0},
+                    TextFall{"KommaAmEnde", "5,", 5.0, 5}, TextFall{"KommaVorne", ",5", 0.5, 5},
+                    TextFall{"Leer", "", 0.0, 0}, TextFall{"OhneZiffern", "DM", 0.0, 0},
+                    // Ties of the decimal conversion go to the even double.
+                    TextFall{"GleichstandZurGeradenDouble", "9007199254740993", 9007199254740992.0, 1},
+                    TextFall{"GanzzahlUeberlaeuftIn32Bit", "4294967297", 4294967297.0, 1},
+                    TextFall{"WinzigeZahl", "0,0000000000000000000000000000000000000001", 1e-40, 1}),
+    [](const testing::TestParamInfo<TextFall>& i) { return std::string(i.param.name); });
 
 TEST(TextZuZahl, ZuGrossWirdUnendlichZuKleinNull)
 {
@@ -132,6 +154,11 @@ struct FormatFall
     const char* fest;
 };
 
+void PrintTo(const FormatFall& f, std::ostream* os)
+{
+    *os << f.wert;
+}
+
 class FormatTest : public testing::TestWithParam<FormatFall>
 {
 };
@@ -161,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatFall{1234567890.49, "1.234.567.890,00", "1234567890,00"},
                     FormatFall{9999999999.5, "10.000.000.000,00", "10000000000,00"},
                     FormatFall{12345678901.23, "12.345.678.900,00", "12345678900,00"},
-                    FormatFall{Unendlich, "INF", "INF"}, FormatFall{std::nan(""), "NAN", "NAN"}));
+                    FormatFall{Unendlich, "INF", "INF"}, FormatFall{std::nan(""), "NAN", "NAN"}),
+    [](const testing::TestParamInfo<FormatFall>& i) { return Testname(i.param.wert); });
 
 } // namespace

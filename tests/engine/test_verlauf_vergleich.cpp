@@ -98,7 +98,7 @@ enum class Art
     Programm, // what the main window can supply
     Glatt,    // whole DM and whole or half percent: many exact half cents
     Roh,      // amounts and rates that are not whole cents
-    Grenzen,  // huge rates and payments, other periods, way B
+    Grenzen,  // huge rates and payments, other periods, years of full repayment
 };
 
 // Fills a record as the calculate operation would, with random marks.
@@ -133,17 +133,19 @@ void Fuellen(TBerechnung& b, Zufall& z, Art art)
 
     b.Tilgungssatz = b.Monatsrate = b.Jahresrate = 0;
     const double betrag = b.Darlehensbetrag;
-    const int weg = static_cast<int>(z.Ganz(0, 3)); // A, C, D, E
+    // The way the repayment is stated: rate, monthly payment, yearly
+    // payment, or none (interest only).
+    const int angabe = static_cast<int>(z.Ganz(0, 3));
     const bool roh = art == Art::Roh || (art == Art::Grenzen && z.Chance(30));
-    if (weg == 0) {
+    if (angabe == 0) {
         b.Tilgungssatz = roh ? z.Roh(0.01, 20) : z.Cent(1, 2000);
-    } else if (weg == 1) {
+    } else if (angabe == 1) {
         // Up to twice the interest plus full repayment over a year.
         const double hoechst = std::min(betrag * (b.Nominalzins / 1200.0) * 2.0 + betrag / 12.0, 2.5e9);
         b.Monatsrate = roh ? z.Roh(0.01, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
         if (art == Art::Grenzen && z.Chance(10))
             b.Monatsrate = z.Roh(2e9, 1e12);
-    } else if (weg == 2) {
+    } else if (angabe == 2) {
         const double hoechst = std::min(betrag * (b.Nominalzins / 100.0) * 2.0 + betrag, 2.5e10);
         b.Jahresrate = roh ? z.Roh(0.01, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
     }

@@ -510,14 +510,13 @@ void AnzeigeTest::detailWerteUndAnteile()
     QCOMPARE(f->Label10->text(), u"Sie möchten ab Mai 1998"_s);
     QCOMPARE(f->Label13->text(), u"Sie möchten ab Mai 1998"_s);
 
-    // The shares come from the total held in single precision, which above
-    // 2^24 DM is no longer the exact sum.
-    zeile.ZinsKumuliert = 16777217;
-    zeile.TilgungKumuliert = 0;
-    zeile.SonderKumuliert = 0;
+    // "summiert" is the sum of the three lines above it to the cent, also
+    // where a single-precision number would have no cents.
+    zeile.ZinsKumuliert = 67487.70;
+    zeile.TilgungKumuliert = 237800.20;
+    zeile.SonderKumuliert = 12199.80;
     f->TB1Change();
-    QCOMPARE(f->Label66->text(), u"16.777.216,00 DM"_s);
-    QCOMPARE(f->Label72->text(), QString::fromUtf8(FormatZahl(16777217.0L / 16777216.0L * 100)) + u" %"_s);
+    QCOMPARE(f->Label66->text(), u"317.487,70 DM"_s);
 
     // Layout of the panel: value labels right-aligned at their places.
     // (A tab page is laid out when it is first shown.)

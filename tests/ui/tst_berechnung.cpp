@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -322,22 +323,33 @@ void BerechnungTest::zinsbindung()
 void BerechnungTest::zuGrosseZahl_data()
 {
     QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("leer"); // the field held the only payment figure
     for (const char* feld : {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit9"})
-        QTest::newRow(feld) << QString::fromLatin1(feld) << (qstrcmp(feld, "Edit4") == 0);
+        QTest::newRow((feld + std::string(" too large to read")).c_str())
+            << QString::fromLatin1(feld) << Riesig << (qstrcmp(feld, "Edit4") == 0);
+    // Values the field's check rejects, typed and not yet confirmed.
+    QTest::newRow("Edit1 above 9999999") << u"Edit1"_s << u"10000000"_s << false;
+    QTest::newRow("Edit3 25744") << u"Edit3"_s << u"25744"_s << false;
+    QTest::newRow("Edit4 50") << u"Edit4"_s << u"50"_s << true;
+    QTest::newRow("Edit5 below the interest") << u"Edit5"_s << u"400"_s << false;
+    QTest::newRow("Edit6 below the interest") << u"Edit6"_s << u"5999"_s << false;
+    QTest::newRow("Edit9 59") << u"Edit9"_s << u"59"_s << false;
 }
 
 void BerechnungTest::zuGrosseZahl()
 {
     // A number typed but not yet left (the calculator buttons calculate
-    // without taking the focus) that is too large to be read.
+    // without taking the focus) that is too large to be read or that the
+    // field's check would reject.
     QFETCH(QString, feld);
+    QFETCH(QString, text);
     QFETCH(bool, leer);
     vorgabe();
     m_f->Button2Click();
     const QStringList vorher = uebersicht();
 
-    m_f->findChild<QLineEdit*>(feld)->setText(Riesig);
+    m_f->findChild<QLineEdit*>(feld)->setText(text);
     m_f->Button2Click();
 
     // No infinite value in the record, and the engine computed nothing.
@@ -347,8 +359,8 @@ void BerechnungTest::zuGrosseZahl()
         QVERIFY(std::isfinite(wert));
     QCOMPARE(Berechnung.Zinsbindung, uint8_t{0});
     QCOMPARE(Berechnung.Monate[0].Endbestand, 0.0);
-    for (const QString& text : uebersicht())
-        QVERIFY2(!text.contains(u"INF"_s) && !text.contains(u"NAN"_s), qPrintable(text));
+    for (const QString& label : uebersicht())
+        QVERIFY2(!label.contains(u"INF"_s) && !label.contains(u"NAN"_s), qPrintable(label));
     // It counts as no number: the summary keeps the sums of the previous
     // calculation, or is emptied when no payment figure is left.
     if (leer) {

@@ -1,5 +1,5 @@
 // Special repayments: the panel's starting state and enabling rules, the
-// recurring series for every combination of the three boxes, single
+// recurring series as the panel's boxes and fields give it, single
 // insertions with capping and replacement, removal of one and of all, and
 // the two amount aids.
 #include "Testhilfen.h"
@@ -251,6 +251,8 @@ void SonderTest::reihe_data()
     QTest::addColumn<QList<int>>("erwartet");
     QTest::addColumn<bool>("alleEntfernen"); // Button6 afterwards
 
+    // Which rows each choice reaches is the engine's (test_sondertilgungen);
+    // these rows show that every box and field of the panel is read.
     const int juli98 = Index1997(7, 1998);
     QTest::newRow("jedes Jahr im Juni")
         << u"3"_s << 6 << 3 << 1999 << 10 << 0
@@ -260,20 +262,9 @@ void SonderTest::reihe_data()
     QTest::newRow("Juni erst ab März 1999")
         << u"34"_s << 6 << 3 << 1999 << 10 << 0
         << QList<int>{Index1997(6, 1999), Index1997(6, 2000), Index1997(6, 2001)} << true;
-    QTest::newRow("Februar erst ab März 1999: zwei getrennte Schranken")
-        << u"34"_s << 2 << 3 << 1999 << 10 << 0 << QList<int>{} << true;
     QTest::newRow("insgesamt 2 ab Juli 1998")
         << u"5"_s << 1 << 3 << 1999 << 2 << juli98
         << QList<int>{Index1997(7, 1997), juli98, Index1997(7, 1999)} << true;
-    QTest::newRow("insgesamt 2 erst ab Januar 1998")
-        << u"45"_s << 1 << 1 << 1998 << 2 << juli98 << QList<int>{juli98, Index1997(7, 1999)} << true;
-    QTest::newRow("insgesamt 1 im Februar 1998")
-        << u"5"_s << 1 << 3 << 1999 << 1 << Index1997(2, 1998) << QList<int>{Index1997(2, 1998)} << true;
-    QTest::newRow("Dezember zählt zu seinem Jahr")
-        << u"5"_s << 1 << 3 << 1999 << 1 << Index1997(12, 1997)
-        << QList<int>{Index1997(12, 1997), Index1997(12, 1998)} << true;
-    QTest::newRow("Juni und insgesamt 1: der gewählte Monat gilt")
-        << u"35"_s << 6 << 3 << 1999 << 1 << juli98 << QList<int>{Index1997(7, 1997), juli98} << true;
     QTest::newRow("alle drei") << u"345"_s << 6 << 1 << 1998 << 2 << juli98
                                << QList<int>{juli98, Index1997(7, 1999)} << true;
     QTest::newRow("nur erst ab") << u"4"_s << 6 << 3 << 1999 << 10 << 0 << QList<int>{} << true;

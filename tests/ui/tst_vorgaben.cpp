@@ -1,7 +1,8 @@
 // The group "Vorgaben" driven by keyboard, mouse and focus: layout, entry
-// and exit formatting, every check with its message, the emptying of the
-// competing repayment fields, Enter/Escape, payout month and year, the two
-// calculator buttons, and the focus behaviour around the message box.
+// and exit formatting, each field's check with the rejection sequence, the
+// emptying of the competing repayment fields, Enter/Escape, payout month and
+// year, the two calculator buttons, and the focus behaviour around the
+// message box.
 #include "engine/Restschuldmodul2.h"
 #include "teile/Meldung.h"
 #include "teile/SpinEdit.h"
@@ -106,6 +107,8 @@ private slots:
     void enterUndEscape();
     void monatUndJahr();
     void taschenrechner();
+    void unbestaetigterWertRechnetNicht_data();
+    void unbestaetigterWertRechnetNicht();
     void zulage();
     void meldungsfenster_data();
     void meldungsfenster();
@@ -342,50 +345,22 @@ void VorgabenTest::verlassen_data()
         const char* titel;
         QString name, getippt, danach, meldung;
     };
+    // The rules themselves are the engine's (test_feldpruefung); these rows
+    // show that each field is checked by its own rule, and how the window
+    // answers an accepted and a rejected value.
     const Fall faelle[] = {
         {"Edit1 plain digits", u"Edit1"_s, u"250000"_s, u"250.000,00 DM"_s, {}},
-        {"Edit1 full stop is decimal", u"Edit1"_s, u"250.000"_s, u"250,00 DM"_s, {}},
         {"Edit1 above 9999999", u"Edit1"_s, u"10000000"_s, u"10.000.000,00 DM"_s, MeldungBetrag},
-        {"Edit1 empty", u"Edit1"_s, {}, {}, {}},
-        {"Edit1 zero", u"Edit1"_s, u"0"_s, {}, {}},
-        {"Edit1 9999999", u"Edit1"_s, u"9999999"_s, u"9.999.999,00 DM"_s, {}},
-        {"Edit1 9999999,99", u"Edit1"_s, u"9999999,99"_s, u"9.999.999,99 DM"_s, MeldungBetrag},
-        {"Edit1 too large to read", u"Edit1"_s, Riesig, {}, MeldungBetrag},
-        {"Edit9 95", u"Edit9"_s, u"95"_s, u"95,00 %"_s, {}},
-        {"Edit9 60", u"Edit9"_s, u"60"_s, u"60,00 %"_s, {}},
-        {"Edit9 100,004", u"Edit9"_s, u"100,004"_s, u"100,00 %"_s, {}},
-        {"Edit9 100,01", u"Edit9"_s, u"100,01"_s, u"100,01 %"_s, MeldungKurs},
         {"Edit9 59", u"Edit9"_s, u"59"_s, u"59,00 %"_s, MeldungKurs},
-        {"Edit9 empty", u"Edit9"_s, {}, {}, MeldungKurs},
         {"Edit2 2,5 to even", u"Edit2"_s, u"2,5"_s, u"2 Jahr(e)"_s, {}},
-        {"Edit2 3,5 to even", u"Edit2"_s, u"3,5"_s, u"4 Jahr(e)"_s, {}},
-        {"Edit2 15", u"Edit2"_s, u"15"_s, u"15 Jahr(e)"_s, {}},
         {"Edit2 16", u"Edit2"_s, u"16"_s, u"16 Jahr(e)"_s, MeldungBindung},
-        {"Edit2 0", u"Edit2"_s, u"0"_s, {}, {}},
-        {"Edit2 0,4", u"Edit2"_s, u"0,4"_s, {}, {}},
-        {"Edit2 wraps in 32 bits", u"Edit2"_s, u"4294967297"_s, {}, MeldungBindung},
-        {"Edit2 too large to read", u"Edit2"_s, Riesig, {}, MeldungBindung},
         {"Edit3 empty", u"Edit3"_s, {}, {}, MeldungZins},
-        {"Edit3 20,004", u"Edit3"_s, u"20,004"_s, u"20,00 %"_s, {}},
-        {"Edit3 1", u"Edit3"_s, u"1"_s, u"1,00 %"_s, {}},
-        {"Edit3 0,99", u"Edit3"_s, u"0,99"_s, u"0,99 %"_s, MeldungZins},
-        {"Edit3 20,01", u"Edit3"_s, u"20,01"_s, u"20,01 %"_s, MeldungZins},
-        {"Edit3 too large to read", u"Edit3"_s, Riesig, {}, MeldungZins},
         {"Edit4 1", u"Edit4"_s, u"1"_s, u"1,00 %"_s, {}},
-        {"Edit4 0,1", u"Edit4"_s, u"0,1"_s, u"0,10 %"_s, {}},
-        {"Edit4 30", u"Edit4"_s, u"30"_s, u"30,00 %"_s, {}},
-        {"Edit4 empty", u"Edit4"_s, {}, {}, {}},
         {"Edit4 0,05", u"Edit4"_s, u"0,05"_s, u"0,05 %"_s, MeldungTilgung},
-        {"Edit4 30,01", u"Edit4"_s, u"30,01"_s, u"30,01 %"_s, MeldungTilgung},
-        {"Edit4 too large to read", u"Edit4"_s, Riesig, {}, MeldungTilgung},
-        {"Edit5 500", u"Edit5"_s, u"500"_s, u"500,00 DM"_s, {}},
-        {"Edit5 empty", u"Edit5"_s, {}, {}, {}},
         {"Edit5 400", u"Edit5"_s, u"400"_s, u"500,01 DM"_s, monat},
-        {"Edit5 499,99", u"Edit5"_s, u"499,99"_s, u"500,01 DM"_s, monat},
         {"Edit5 too large to read", u"Edit5"_s, Riesig, u"500,01 DM"_s, monat},
         {"Edit6 6000", u"Edit6"_s, u"6000"_s, u"6.000,00 DM"_s, {}},
         {"Edit6 5999", u"Edit6"_s, u"5999"_s, u"6.000,01 DM"_s, jahr},
-        {"Edit6 too large to read", u"Edit6"_s, Riesig, u"6.000,01 DM"_s, jahr},
     };
     for (const Fall& f : faelle)
         QTest::newRow(f.titel) << f.name << f.getippt << f.danach << f.meldung;
@@ -689,6 +664,48 @@ void VorgabenTest::taschenrechner()
     QCOMPARE(Berechnung.Darlehensbetrag, 32.0);
     QCOMPARE(QApplication::focusWidget(), m_f->Edit3);
     QVERIFY(m_meldungen.isEmpty());
+}
+
+void VorgabenTest::unbestaetigterWertRechnetNicht_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("pocket calculator") << u"SpeedButton3"_s;
+    QTest::newRow("subsidy calculator") << u"SpeedButton4"_s;
+}
+
+void VorgabenTest::unbestaetigterWertRechnetNicht()
+{
+    // A nominal rate of 25744 typed and not confirmed: the calculator buttons
+    // take no focus, so the field is not left and its check does not run.
+    // The calculation they start must not use the rate.
+    QFETCH(QString, knopf);
+    m_f->Edit1->setText(u"100.000,00 DM"_s);
+    m_f->Edit2->setText(u"10 Jahr(e)"_s);
+    m_f->Edit3->setText(u"6,00 %"_s);
+    m_f->Edit4->setText(u"1,00 %"_s);
+    m_f->Button2Click();
+    const QString restschuld = m_f->Label32->text();
+    QVERIFY(!restschuld.isEmpty());
+    tippen(m_f->Edit3, u"25744"_s);
+
+    merkeBerechnung();
+    imModalenFenster([](QWidget* d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
+    QTest::mouseClick(m_f->findChild<QToolButton*>(knopf), Qt::LeftButton);
+    zurueck();
+    QVERIFY(berechnet());
+    QCOMPARE(QApplication::focusWidget(), m_f->Edit3);
+    QCOMPARE(m_f->Edit3->text(), u"25744"_s);
+    QVERIFY(m_meldungen.isEmpty());
+    // Nothing computed: the rows are reset and the summary keeps the figures
+    // of the previous calculation instead of a debt of 10^248 DM.
+    QCOMPARE(Berechnung.Zinsbindung, uint8_t{0});
+    QCOMPARE(Berechnung.Nominalzins, 0.0);
+    QCOMPARE(Berechnung.Monate[0].Endbestand, 0.0);
+    QCOMPARE(m_f->Label32->text(), restschuld);
+
+    // Leaving the field now rejects the rate, as before.
+    QTest::keyClick(m_f->Edit3, Qt::Key_Return);
+    QCOMPARE(m_meldungen, QStringList{MeldungZins});
 }
 
 void VorgabenTest::zulage()

@@ -1,0 +1,61 @@
+#include "engine/Aussetzungen.h"
+
+#include <algorithm>
+
+namespace {
+
+// Suspends months p .. p + anzahl - 1, but never one past the last month of
+// the schedule.
+void Aussetzen(TBerechnung& b, int p, int64_t anzahl)
+{
+    const int64_t letzter = std::min<int>(b.LetzterMonat, MonateAnzahl - 1);
+    const int64_t ende = std::min(int64_t{p} + anzahl - 1, letzter);
+    for (int64_t j = std::max(p, 0); j <= ende; ++j)
+        b.Monate[j].Aussetzung = true;
+}
+
+} // namespace
+
+void AussetzungEinfuegen(TBerechnung& b, int monat, Aussetzungsart art, int anzahl)
+{
+    switch (art) {
+    case Aussetzungsart::Monat:
+        Aussetzen(b, monat, 1);
+        break;
+    case Aussetzungsart::Monate:
+        Aussetzen(b, monat, anzahl);
+        break;
+    case Aussetzungsart::Jahre:
+        Aussetzen(b, monat, int64_t{anzahl} * 12);
+        break;
+    case Aussetzungsart::Gesamt:
+        Aussetzen(b, 0, int64_t{b.LetzterMonat} + 1);
+        break;
+    }
+}
+
+bool AussetzungEntfernen(TBerechnung& b, int monat)
+{
+    TMonatszeile& zeile = b.Monate[std::clamp(monat, 0, MonateAnzahl - 1)];
+    const bool war = zeile.Aussetzung;
+    zeile.Aussetzung = false;
+    return war;
+}
+
+bool AlleAussetzungenEntfernen(TBerechnung& b)
+{
+    bool entfernt = false;
+    for (TMonatszeile& zeile : b.Monate) {
+        if (zeile.Aussetzung) {
+            zeile.Aussetzung = false;
+            entfernt = true;
+        }
+    }
+    return entfernt;
+}
+
+Restlaufzeit RestlaufzeitAb(const TBerechnung& b, int monat)
+{
+    const int monate = int{b.LetzterMonat} - monat;
+    return {monate, monate / 12};
+}

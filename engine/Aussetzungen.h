@@ -1,0 +1,39 @@
+// Repayment suspensions in the month rows: the mark Aussetzung of a row; in
+// a suspended month the engine computes no regular repayment. Suspensions
+// stay within the schedule when they are put in; removing all of them also
+// clears the rows beyond it.
+#pragma once
+
+#include "engine/Restschuldmodul2.h"
+
+#include <cstdint>
+
+// What is suspended from the chosen month on.
+enum class Aussetzungsart
+{
+    Monat,  // the chosen month only
+    Monate, // a number of months
+    Jahre,  // a number of years of twelve months
+    Gesamt, // every month of the schedule, from its first
+};
+
+// Suspends by `art` from month `monat` on; `anzahl` counts the months or
+// years. Never past the last month of the schedule; a count below 1
+// suspends nothing.
+void AussetzungEinfuegen(TBerechnung& b, int monat, Aussetzungsart art, int anzahl);
+
+// Removes the suspension of month `monat`; true when there was one.
+bool AussetzungEntfernen(TBerechnung& b, int monat);
+
+// Removes every suspension, also those beyond the schedule; true when there
+// was one.
+bool AlleAussetzungenEntfernen(TBerechnung& b);
+
+// How many months and whole years are left of the schedule after month
+// `monat`: the largest counts of a suspension that starts there.
+struct Restlaufzeit
+{
+    int monate;
+    int jahre;
+};
+Restlaufzeit RestlaufzeitAb(const TBerechnung& b, int monat);

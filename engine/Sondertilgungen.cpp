@@ -1,0 +1,84 @@
+#include "engine/Sondertilgungen.h"
+
+#include <algorithm>
+
+namespace {
+
+uint16_t Ungekuerzt(int wert)
+{
+    return static_cast<uint16_t>(std::clamp(wert, 0, 0xFFFF));
+}
+
+TMonatszeile& Zeile(TBerechnung& b, int monat)
+{
+    return b.Monate[std::clamp(monat, 0, MonateAnzahl - 1)];
+}
+
+} // namespace
+
+std::optional<Sondertilgungsserie> SerieAusWahl(const Serienwahl& wahl, uint16_t monatDerWahl)
+{
+    if (!wahl.jedesJahr && !wahl.erstAb && !wahl.insgesamt)
+        return std::nullopt;
+    Sondertilgungsserie serie;
+    if (wahl.jedesJahr)
+        serie.imMonat = Ungekuerzt(wahl.monat);
+    if (wahl.erstAb) {
+        serie.abMonat = Ungekuerzt(wahl.abMonat);
+        serie.abJahr = Ungekuerzt(wahl.abJahr);
+    }
+    if (wahl.insgesamt) {
+        serie.anzahlJahre = Ungekuerzt(wahl.jahre);
+        // A series over a number of years runs in the chosen month's
+        // calendar month, in place of one ticked for every year.
+        serie.imMonat = monatDerWahl;
+    }
+    return serie;
+}
+
+double SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag)
+{
+    TMonatszeile& zeile = Zeile(b, monat);
+    zeile.Sondertilgung = true;
+    zeile.Sonderbetrag = betrag > zeile.Endbestand ? zeile.Endbestand : betrag;
+    return zeile.Sonderbetrag;
+}
+
+void SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag)
+{
+    // December rows passed; counted after the test, so that a December
+    // still belongs to the year it closes.
+    uint16_t jahreswechsel = 0;
+    const int letzter = std::min<int>(b.LetzterMonat, MonateAnzahl - 1);
+    for (int k = 0; k <= letzter; ++k) {
+        TMonatszeile& zeile = b.Monate[k];
+        const bool passt = zeile.Monat >= serie.abMonat && zeile.Jahr >= serie.abJahr &&
+                           zeile.Monat == serie.imMonat &&
+                           (serie.anzahlJahre == 0 || jahreswechsel <= serie.anzahlJahre);
+        if (passt) {
+            zeile.Sondertilgung = true;
+            zeile.Sonderbetrag = betrag > zeile.Endbestand ? zeile.Endbestand : betrag;
+        }
+        if (zeile.Monat == 12)
+            ++jahreswechsel;
+    }
+}
+
+void SondertilgungEntfernen(TBerechnung& b, int monat)
+{
+    TMonatszeile& zeile = Zeile(b, monat);
+    if (zeile.Sondertilgung) {
+        zeile.Sondertilgung = false;
+        zeile.Sonderbetrag = 0.0;
+    }
+}
+
+void AlleSondertilgungenEntfernen(TBerechnung& b)
+{
+    for (TMonatszeile& zeile : b.Monate) {
+        if (zeile.Sondertilgung) {
+            zeile.Sondertilgung = false;
+            zeile.Sonderbetrag = 0.0;
+        }
+    }
+}

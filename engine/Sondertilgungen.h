@@ -1,0 +1,55 @@
+// Special repayments in the month rows: once into a chosen month, or as a
+// yearly series, and their removal. A special repayment is the mark
+// Sondertilgung of a row with its amount Sonderbetrag; the engine applies it
+// in its next run. An amount is cut to the row's end balance of the last
+// calculation (Endbestand), which already reflects an earlier special
+// repayment of the same month.
+#pragma once
+
+#include "engine/Restschuldmodul2.h"
+
+#include <cstdint>
+#include <optional>
+
+// The rows a series goes into: those of calendar month `imMonat` (0 matches
+// none) from month `abMonat` and year `abJahr` on (each a lower bound of its
+// own field, 0 for none), and within the payout year and the `anzahlJahre`
+// calendar years after it (0 for no limit).
+struct Sondertilgungsserie
+{
+    uint16_t imMonat = 0;
+    uint16_t abMonat = 0;
+    uint16_t abJahr = 0;
+    uint16_t anzahlJahre = 0;
+};
+
+// The choices of a recurring special repayment as the panel offers them.
+struct Serienwahl
+{
+    bool jedesJahr = false; // "jedes Jahr im" with its month 1..12
+    int monat = 0;
+    bool erstAb = false; // "erst ab" with its month 1..12 and year
+    int abMonat = 0;
+    int abJahr = 0;
+    bool insgesamt = false; // "insgesamt" with its number of calendar years
+    int jahre = 0;
+};
+
+// The series of the choices, in the calendar month `monatDerWahl` of the
+// chosen month when a number of years is given; none when nothing is ticked.
+// Only "erst ab" gives a series that matches no row.
+std::optional<Sondertilgungsserie> SerieAusWahl(const Serienwahl& wahl, uint16_t monatDerWahl);
+
+// Puts `betrag` into month row `monat` and returns the amount stored: the
+// amount, or the row's end balance when the amount is above it.
+double SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag);
+
+// Puts `betrag` into every row of the schedule that the series matches, each
+// cut to its own end balance; an earlier special repayment there is replaced.
+void SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag);
+
+// Removes the special repayment of month row `monat`, if any.
+void SondertilgungEntfernen(TBerechnung& b, int monat);
+
+// Removes every special repayment, also those beyond the schedule.
+void AlleSondertilgungenEntfernen(TBerechnung& b);

@@ -1,0 +1,178 @@
+// Special repayments in the month rows: which rows a series of the panel's
+// choices reaches, the cut to the end balance, replacement and removal.
+#include "engine/Sondertilgungen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 100.000 DM at 6 % with 1 % repayment, paid out in March 1997 for 5 years:
+// months 0..59, March 1997 to February 2002.
+std::unique_ptr<TBerechnung> PlanAbMaerz1997(double betrag = 100000)
+{
+    auto b = std::make_unique<TBerechnung>();
+    MonateInitialisieren(*b);
+    b->StartMonat = 2;
+    b->StartJahr = 1997;
+    b->Darlehensbetrag = betrag;
+    b->Nominalzins = 6;
+    b->Tilgungssatz = 1;
+    b->Zinsbindung = 5;
+    b->Perioden = 12;
+    BerechnungAusfuehren(*b);
+    return b;
+}
+
+// Month index of a calendar month in that schedule.
+int Index1997(int monat, int jahr)
+{
+    return (jahr - 1997) * 12 + (monat - 1) - 2;
+}
+
+std::vector<int> MonateMitSondertilgung(const TBerechnung& b)
+{
+    std::vector<int> monate;
+    for (int k = 0; k < MonateAnzahl; ++k)
+        if (b.Monate[k].Sondertilgung)
+            monate.push_back(k);
+    return monate;
+}
+
+struct SerienFall
+{
+    const char* name;
+    Serienwahl wahl;
+    int gewaehlt; // the chosen month
+    std::vector<int> erwartet;
+    bool serie = true; // the choices give a series at all
+};
+
+// Failure messages name the row.
+void PrintTo(const SerienFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class SondertilgungsserieTest : public testing::TestWithParam<SerienFall>
+{
+};
+
+TEST_P(SondertilgungsserieTest, TrifftDieseMonate)
+{
+    const SerienFall& f = GetParam();
+    auto b = PlanAbMaerz1997();
+    ASSERT_EQ(b->LetzterMonat, 59);
+    const auto serie = SerieAusWahl(f.wahl, b->Monate[f.gewaehlt].Monat);
+    ASSERT_EQ(serie.has_value(), f.serie);
+    if (serie)
+        SondertilgungsserieEinfuegen(*b, *serie, 1000.0);
+    EXPECT_EQ(MonateMitSondertilgung(*b), f.erwartet);
+    for (int k : f.erwartet)
+        EXPECT_EQ(b->Monate[k].Sonderbetrag, 1000.0) << k;
+}
+
+const int Juli98 = Index1997(7, 1998);
+
+INSTANTIATE_TEST_SUITE_P(
+    Auswahl, SondertilgungsserieTest,
+    testing::Values(SerienFall{"JedesJahrImJuni",
+                               {.jedesJahr = true, .monat = 6},
+                               0,
+                               {Index1997(6, 1997), Index1997(6, 1998), Index1997(6, 1999),
+                                Index1997(6, 2000), Index1997(6, 2001)}},
+                    SerienFall{"JuniErstAbMaerz1999",
+                               {.jedesJahr = true, .monat = 6, .erstAb = true, .abMonat = 3, .abJahr = 1999},
+                               0,
+                               {Index1997(6, 1999), Index1997(6, 2000), Index1997(6, 2001)}},
+                    // Month and year are two separate lower bounds.
+                    SerienFall{"FebruarErstAbMaerz1999TrifftNichts",
+                               {.jedesJahr = true, .monat = 2, .erstAb = true, .abMonat = 3, .abJahr = 1999},
+                               0,
+                               {}},
+                    SerienFall{"Insgesamt2AbJuli1998",
+                               {.insgesamt = true, .jahre = 2},
+                               Juli98,
+                               {Index1997(7, 1997), Juli98, Index1997(7, 1999)}},
+                    SerienFall{"Insgesamt2ErstAbJanuar1998",
+                               {.erstAb = true, .abMonat = 1, .abJahr = 1998, .insgesamt = true, .jahre = 2},
+                               Juli98,
+                               {Juli98, Index1997(7, 1999)}},
+                    // February 1997 lies before the payout.
+                    SerienFall{"Insgesamt1ImFebruar1998",
+                               {.insgesamt = true, .jahre = 1},
+                               Index1997(2, 1998),
+                               {Index1997(2, 1998)}},
+                    SerienFall{"DezemberZaehltZuSeinemJahr",
+                               {.insgesamt = true, .jahre = 1},
+                               Index1997(12, 1997),
+                               {Index1997(12, 1997), Index1997(12, 1998)}},
+                    SerienFall{"JuniUndInsgesamt1DerGewaehlteMonatGilt",
+                               {.jedesJahr = true, .monat = 6, .insgesamt = true, .jahre = 1},
+                               Juli98,
+                               {Index1997(7, 1997), Juli98}},
+                    SerienFall{"AlleDrei",
+                               {.jedesJahr = true,
+                                .monat = 6,
+                                .erstAb = true,
+                                .abMonat = 1,
+                                .abJahr = 1998,
+                                .insgesamt = true,
+                                .jahre = 2},
+                               Juli98,
+                               {Juli98, Index1997(7, 1999)}},
+                    // No month is given: a series that matches no row.
+                    SerienFall{"NurErstAb", {.erstAb = true, .abMonat = 3, .abJahr = 1999}, 0, {}},
+                    SerienFall{"KeinerDerDrei", {}, 0, {}, false}),
+    [](const testing::TestParamInfo<SerienFall>& i) { return std::string(i.param.name); });
+
+TEST(Sondertilgungsserie, JedeZeileAufIhrenEndbestandGekappt)
+{
+    auto b = PlanAbMaerz1997(10000);
+    const int juni[] = {Index1997(6, 1997), Index1997(6, 1998), Index1997(6, 1999)};
+    SondertilgungsserieEinfuegen(*b, {.imMonat = 6}, 9990.0);
+    for (int k : juni)
+        EXPECT_EQ(b->Monate[k].Sonderbetrag, b->Monate[k].Endbestand) << k;
+    EXPECT_LT(b->Monate[juni[0]].Sonderbetrag, 9990.0);
+}
+
+TEST(Sondertilgung, EinzelnGekapptUndErsetzt)
+{
+    auto b = PlanAbMaerz1997();
+    const int p = 20;
+    const double ende = b->Monate[p].Endbestand;
+
+    // Below the end balance the amount goes in as given ...
+    EXPECT_EQ(SondertilgungEinfuegen(*b, p, ende - 1000.0), ende - 1000.0);
+    BerechnungAusfuehren(*b);
+    ASSERT_EQ(b->Monate[p].Endbestand, 1000.0);
+    // ... a second one replaces it, cut at the end balance left by the first.
+    EXPECT_EQ(SondertilgungEinfuegen(*b, p, 2500.0), 1000.0);
+    EXPECT_EQ(b->Monate[p].Sonderbetrag, 1000.0);
+    EXPECT_EQ(MonateMitSondertilgung(*b), std::vector<int>{p});
+}
+
+TEST(Sondertilgung, EntfernenEinzelnUndAlleAuchHinterDemPlan)
+{
+    auto b = PlanAbMaerz1997();
+    SondertilgungEinfuegen(*b, 12, 3000.0);
+    SondertilgungEinfuegen(*b, 24, 4000.0);
+    b->Monate[150].Sondertilgung = true;
+    b->Monate[150].Sonderbetrag = 500.0;
+
+    SondertilgungEntfernen(*b, 12);
+    EXPECT_EQ(MonateMitSondertilgung(*b), (std::vector<int>{24, 150}));
+    EXPECT_EQ(b->Monate[12].Sonderbetrag, 0.0);
+    SondertilgungEntfernen(*b, 13); // none there
+    EXPECT_EQ(MonateMitSondertilgung(*b), (std::vector<int>{24, 150}));
+
+    AlleSondertilgungenEntfernen(*b);
+    EXPECT_TRUE(MonateMitSondertilgung(*b).empty());
+    EXPECT_EQ(b->Monate[150].Sonderbetrag, 0.0);
+}
+
+} // namespace
