@@ -12,9 +12,11 @@ constexpr int32_t LaengsteZinsbindung = 15;
 
 void VorgabenUebernehmen(TBerechnung& b, const Vorgabetexte& texte, uint16_t startMonat, uint16_t startJahr)
 {
-    // The payments are checked against the interest of the amount and the
-    // rate as their texts stand, as when their fields are left.
-    const Zinsbezug zins = ZinsDerVorgaben(TextZuZahl(texte.darlehensbetrag), TextZuZahl(texte.nominalzins));
+    // The payments are checked by their own bounds alone, not against the
+    // interest: a payment accepted when its field was left stays the user's
+    // figure when the amount or the rate changes afterwards (the schedule
+    // then shows a growing debt), instead of silently stopping every run.
+    const Zinsbezug zins{0.0, 0.0};
     bool moeglich = true;
     const auto zulaessig = [&zins](Feld feld, const std::string& text) {
         return FeldVerlassen(feld, text, zins).angenommen;

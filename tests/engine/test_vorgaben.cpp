@@ -1,6 +1,7 @@
 // The inputs of the calculate operation: what reaches the record from the
 // field texts, and when the summary shows the results.
 #include "engine/Vorgaben.h"
+#include "engine/moduletx.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UnmoeglichFall{"ZinsUnter1", &Vorgabetexte::nominalzins, "0,99"},
                     UnmoeglichFall{"SatzUeber30", &Vorgabetexte::tilgungssatz, "30,01"},
                     UnmoeglichFall{"SatzUnterEinemZehntel", &Vorgabetexte::tilgungssatz, "0,05"},
-                    UnmoeglichFall{"MonatsrateUnterZins", &Vorgabetexte::monatsrate, "499,99"},
-                    UnmoeglichFall{"JahresrateUnterZins", &Vorgabetexte::jahresrate, "5999"},
                     UnmoeglichFall{"KursUnter60", &Vorgabetexte::auszahlungskurs, "59"},
                     UnmoeglichFall{"KursUeber100", &Vorgabetexte::auszahlungskurs, "100,01"}),
     [](const testing::TestParamInfo<UnmoeglichFall>& i) { return std::string(i.param.name); });
@@ -129,6 +128,26 @@ TEST(Vorgaben, AngenommeneUndFehlendeWerteBleiben)
         leer.*feld = "";
         EXPECT_EQ(Uebernommen(leer)->Zinsbindung, 10);
     }
+}
+
+// A payment is the user's figure once its field accepted it: when the
+// amount or the rate changes afterwards it is not measured against the new
+// interest, and the schedule shows the debt growing.
+TEST(Vorgaben, ZahlungUnterDemZinsBleibtStehen)
+{
+    Vorgabetexte texte = Darlehen();
+    texte.darlehensbetrag = "100000";
+    texte.nominalzins = "6";
+    texte.tilgungssatz = "";
+    for (const char* rate : {"499,99", "400"}) {
+        texte.monatsrate = rate;
+        const auto b = Uebernommen(texte);
+        EXPECT_EQ(b->Zinsbindung, 10) << rate;
+        EXPECT_EQ(b->Monatsrate, TextZuZahl(rate)) << rate;
+    }
+    texte.monatsrate = "";
+    texte.jahresrate = "5999";
+    EXPECT_EQ(Uebernommen(texte)->Jahresrate, 5999.0);
 }
 
 TEST(Vorgaben, UebersichtNurMitEinerZahlungsangabe)

@@ -332,8 +332,6 @@ void BerechnungTest::zuGrosseZahl_data()
     QTest::newRow("Edit1 above 9999999") << u"Edit1"_s << u"10000000"_s << false;
     QTest::newRow("Edit3 25744") << u"Edit3"_s << u"25744"_s << false;
     QTest::newRow("Edit4 50") << u"Edit4"_s << u"50"_s << true;
-    QTest::newRow("Edit5 below the interest") << u"Edit5"_s << u"400"_s << false;
-    QTest::newRow("Edit6 below the interest") << u"Edit6"_s << u"5999"_s << false;
     QTest::newRow("Edit9 59") << u"Edit9"_s << u"59"_s << false;
 }
 
