@@ -531,7 +531,11 @@ void AnzeigeTest::detailWerteUndAnteile()
     QCOMPARE(f->Label80->width(), 136);
     QVERIFY(f->Label80->font().bold());
     QVERIFY(f->Label76->alignment() & Qt::AlignRight);
-    QCOMPARE(f->Label72->geometry().topLeft(), QPoint(370, 170));
+    // A share label keeps its right edge; a text wider than its 46 pixels
+    // widens it to the left.
+    QCOMPARE(f->Label72->geometry().top(), 170);
+    QCOMPARE(f->Label72->x() + f->Label72->width(), 370 + 46);
+    QVERIFY(f->Label72->width() >= std::max(46, f->Label72->sizeHint().width()));
 }
 
 void AnzeigeTest::detailOhneZahlungen()

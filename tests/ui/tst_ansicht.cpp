@@ -1,0 +1,205 @@
+// The main window as a user sees and works it: figures shown whole in the
+// value labels and fields, the sign of a typed amount, the month selector's
+// arrow keys, the balance chart at the payoff, the hint over the month
+// marker, the names a screen reader speaks, and the check boxes of the
+// subsidy dialog.
+#include "Testhilfen.h"
+#include "engine/Restschuldmodul2.h"
+#include "teile/Bausteine.h"
+#include "teile/CurrencyEdit.h"
+#include "teile/SpinEdit.h"
+#include "ui/Programmstart.h"
+#include "ui/Saldodiagramm.h"
+#include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsTextItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The designed boxes of the value labels: summary and month detail panel.
+struct Entwurf
+{
+    const char* name;
+    QRect box;
+};
+
+const Entwurf Wertboxen[] = {
+    {"Label34", {170, 25, 81, 13}}, {"Label20", {170, 40, 81, 13}},  {"Label32", {135, 75, 116, 13}},
+    {"Label33", {170, 95, 81, 13}}, {"Label24", {170, 110, 81, 13}}, {"Label76", {325, 5, 91, 0}},
+    {"Label79", {245, 25, 101, 0}}, {"Label77", {260, 45, 86, 0}},   {"Label78", {260, 65, 86, 0}},
+    {"Label81", {255, 80, 91, 0}},  {"Label39", {255, 100, 91, 0}},  {"Label80", {280, 125, 136, 0}},
+    {"Label69", {260, 170, 96, 0}}, {"Label72", {370, 170, 46, 0}},  {"Label67", {260, 185, 96, 0}},
+    {"Label70", {370, 185, 46, 0}}, {"Label68", {260, 200, 96, 0}},  {"Label71", {370, 200, 46, 0}},
+    {"Label66", {260, 220, 96, 0}}, {"Label22", {370, 220, 46, 0}},
+};
+
+// The leftmost and rightmost pixel columns of an image that hold a dark
+// pixel (text or an outline), -1 when there is none.
+std::pair<int, int> DunkleSpalten(const QImage& bild)
+{
+    int links = -1;
+    int rechts = -1;
+    for (int x = 0; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qGray(bild.pixel(x, y)) < 110) {
+                if (links < 0)
+                    links = x;
+                rechts = x;
+                break;
+            }
+    return {links, rechts};
+}
+
+} // namespace
+
+class AnsichtTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void wertanzeigenZeigenAllesGanz();
+    void wertanzeigeWaechstNachLinks();
+
+private:
+    Programmfenster m_programm;
+    TRechnerForm* f = nullptr;
+    Saldodiagramm* saldo() const { return qobject_cast<Saldodiagramm*>(f->Chart1); }
+
+    void rechne(const QString& betrag, const QString& jahre, const QString& zins, const QString& tilgung);
+    QString memo() const { return f->Memo6->toPlainText(); }
+};
+
+void AnsichtTest::initTestCase()
+{
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    f = m_programm.RechnerForm.get();
+    QVERIFY(f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+}
+
+void AnsichtTest::init()
+{
+    MarkenLoeschen();
+    f->PageControl1->setCurrentWidget(f->TabSheet3);
+    rechne(u"100000"_s, u"10"_s, u"6"_s, u"1"_s);
+    f->TB1->setValue(0);
+    f->TB1Change();
+}
+
+void AnsichtTest::rechne(const QString& betrag, const QString& jahre, const QString& zins,
+                         const QString& tilgung)
+{
+    f->Edit1->setText(betrag);
+    f->Edit2->setText(jahre);
+    f->Edit3->setText(zins);
+    f->Edit4->setText(tilgung);
+    f->Edit5->clear();
+    f->Edit6->clear();
+    f->Button2Click();
+}
+
+void AnsichtTest::wertanzeigenZeigenAllesGanz()
+{
+    // The largest loan at the highest rate: sums of eight digits before the
+    // decimals in the summary, seven in the month detail.
+    rechne(u"9999999"_s, u"10"_s, u"20"_s, u"1"_s);
+    QVERIFY(f->Label33->text().size() >= u"11.268.677,46 DM"_s.size());
+    f->TB1->setValue(Berechnung.LetzterMonat);
+    f->TB1Change();
+    f->PageControl1->setCurrentWidget(f->TabSheet2);
+    QCoreApplication::processEvents();
+
+    for (const Entwurf& e : Wertboxen) {
+        auto* label = f->findChild<QLabel*>(QString::fromLatin1(e.name));
+        QVERIFY2(label, e.name);
+        const QRect box = label->geometry();
+        // The whole text in the box, the right edge and the row as designed,
+        // and never narrower than designed.
+        QVERIFY2(label->sizeHint().width() <= box.width(),
+                 qPrintable(label->objectName() + u' ' + label->text()));
+        QCOMPARE(box.x() + box.width(), e.box.x() + e.box.width());
+        QCOMPARE(box.y(), e.box.y());
+        QVERIFY(box.width() >= e.box.width());
+    }
+
+    // Every label of the window, captions and legend included: its whole
+    // text inside its own box, and the box inside its container; a value
+    // grown to the left never runs into the caption or month of its row.
+    for (QLabel* label : f->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(f) || label->text().isEmpty())
+            continue;
+        const QString wer = label->objectName() + u" \""_s + label->text() + u'"';
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(wer));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(wer));
+        if (!qobject_cast<Wertfeld*>(label))
+            continue;
+        QRect eigener = label->geometry();
+        eigener.setLeft(eigener.right() + 1 - label->sizeHint().width());
+        for (QLabel* nachbar : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (nachbar == label || nachbar->text().isEmpty() || qobject_cast<Wertfeld*>(nachbar))
+                continue;
+            QRect text = nachbar->geometry();
+            text.setWidth(nachbar->sizeHint().width());
+            QVERIFY2(!eigener.intersects(text), qPrintable(wer + u" / "_s + nachbar->objectName()));
+        }
+    }
+    f->PageControl1->setCurrentWidget(f->TabSheet3);
+}
+
+void AnsichtTest::wertanzeigeWaechstNachLinks()
+{
+    // The figure of the report: a total interest above ten million.
+    const QString gross = u"11.268.677,46 DM"_s;
+    f->PageControl1->setCurrentWidget(f->TabSheet2);
+    QCoreApplication::processEvents();
+    for (Wertfeld* label : {f->Label33, f->Label77}) {
+        const QRect entwurf = label->geometry();
+        label->setText(gross);
+        QVERIFY(label->sizeHint().width() > entwurf.width());
+        QCOMPARE(label->width(), label->sizeHint().width());
+        QCOMPARE(label->geometry().right(), entwurf.right());
+        QCOMPARE(label->geometry().top(), entwurf.top());
+        QCOMPARE(label->height(), entwurf.height());
+        // On the screen: the first digit stands inside the box.
+        const QImage bild = label->grab().toImage();
+        QVERIFY(DunkleSpalten(bild).first > 0);
+        // A short text: the designed box again.
+        label->setText(u"1,00 DM"_s);
+        QCOMPARE(label->geometry(), entwurf);
+        // Set through the plain label: fitted when it is painted.
+        static_cast<QLabel*>(label)->setText(gross);
+        label->repaint();
+        QCOMPARE(label->geometry().right(), entwurf.right());
+        QCOMPARE(label->width(), label->sizeHint().width());
+    }
+    f->PageControl1->setCurrentWidget(f->TabSheet3);
+    f->Button2Click();
+}
+
+QTEST_MAIN(AnsichtTest)
+#include "tst_ansicht.moc"
