@@ -71,4 +71,7 @@ void CurrencyEdit::zeigeWert()
 {
     const std::string text = m_bearbeitung ? FormatFest(m_wert) : FormatWaehrung(m_wert);
     setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Not being edited, the amount shows from its first digit.
+    if (!m_bearbeitung)
+        setCursorPosition(0);
 }

@@ -83,6 +83,13 @@ QLineEdit* Textfeld(QWidget* gruppe, const QString& name, int x, int y, int brei
     feld->setObjectName(name);
     feld->setGeometry(x, y, breite, 21);
     feld->setFrame(true);
+    // A text set while the field is not being edited (the exit format, a
+    // calculator's result) shows from its start: a number wider than the
+    // field keeps its leading digits in view.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld] {
+        if (!feld->hasFocus())
+            feld->setCursorPosition(0);
+    });
     return feld;
 }
 
@@ -241,9 +248,11 @@ bool TRechnerForm::vorgabenEreignis(QObject* watched, QEvent* event)
         // brings a typed year into its bounds, a text field hides its caret.
         watched->event(event);
         m_austrittsGrund = grund;
-        if (feld)
+        if (feld) {
             Edit1Exit(feld);
-        else if (control == ComboBox4)
+            if (!feld->hasFocus())
+                feld->setCursorPosition(0);
+        } else if (control == ComboBox4)
             ComboBox1Exit();
         else
             RxSpinEdit3Exit();

@@ -83,6 +83,7 @@ private slots:
 
     void wertanzeigenZeigenAllesGanz();
     void wertanzeigeWaechstNachLinks();
+    void feldZeigtNachDemVerlassenDenAnfang();
 
 private:
     Programmfenster m_programm;
@@ -199,6 +200,37 @@ void AnsichtTest::wertanzeigeWaechstNachLinks()
     }
     f->PageControl1->setCurrentWidget(f->TabSheet3);
     f->Button2Click();
+}
+
+void AnsichtTest::feldZeigtNachDemVerlassenDenAnfang()
+{
+    // A yearly payment wider than its field: after the exit format the
+    // field shows the leading digits, not the end of its text.
+    f->Edit6->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->Edit6, u"2500000"_s);
+    QCOMPARE(f->Edit6->cursorPosition(), 7);
+    QTest::keyClick(f->Edit6, Qt::Key_Return);
+    QCOMPARE(f->Edit6->text(), u"2.500.000,00 DM"_s);
+    QVERIFY(!f->Edit6->hasFocus());
+    QCOMPARE(f->Edit6->cursorPosition(), 0);
+    // Painted as a field that was never scrolled, its text set afresh.
+    QLineEdit frisch(f->Edit6->parentWidget());
+    frisch.setFont(f->Edit6->font());
+    frisch.setGeometry(f->Edit6->geometry());
+    frisch.setText(f->Edit6->text());
+    frisch.setCursorPosition(0);
+    frisch.show();
+    QCOMPARE(f->Edit6->grab().toImage(), frisch.grab().toImage());
+    f->ComboBox4->setFocus(Qt::OtherFocusReason);
+
+    // The amount field of the special repayments alike.
+    f->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->CurrencyEdit1, u"9999999"_s);
+    f->Button4->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f->CurrencyEdit1->text(), u"9.999.999,00 DM"_s);
+    QCOMPARE(f->CurrencyEdit1->cursorPosition(), 0);
+    f->CurrencyEdit1->setValue(0.0);
+    rechne(u"100000"_s, u"10"_s, u"6"_s, u"1"_s);
 }
 
 QTEST_MAIN(AnsichtTest)
