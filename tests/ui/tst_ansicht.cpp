@@ -84,6 +84,7 @@ private slots:
     void wertanzeigenZeigenAllesGanz();
     void wertanzeigeWaechstNachLinks();
     void feldZeigtNachDemVerlassenDenAnfang();
+    void getipptesMinusBleibt();
 
 private:
     Programmfenster m_programm;
@@ -231,6 +232,39 @@ void AnsichtTest::feldZeigtNachDemVerlassenDenAnfang()
     QCOMPARE(f->CurrencyEdit1->cursorPosition(), 0);
     f->CurrencyEdit1->setValue(0.0);
     rechne(u"100000"_s, u"10"_s, u"6"_s, u"1"_s);
+}
+
+void AnsichtTest::getipptesMinusBleibt()
+{
+    // Typed like the pocket calculator writes it: the amount stays negative
+    // and, being 0 or less, inserts nothing.
+    f->TB1->setValue(5);
+    f->TB1Change();
+    f->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->CurrencyEdit1, u"-500"_s);
+    QCOMPARE(f->CurrencyEdit1->value(), -500.0);
+    f->Button4->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f->CurrencyEdit1->text(), u"-500,00 DM"_s);
+    QCOMPARE(f->CurrencyEdit1->value(), -500.0);
+    QTest::mouseClick(f->Button4, Qt::LeftButton);
+    QVERIFY(!Berechnung.Monate[5].Sondertilgung);
+    QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 0.0);
+
+    // Entering and leaving the field again keeps the sign.
+    f->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f->CurrencyEdit1->text(), u"-500,00"_s);
+    f->Button4->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f->CurrencyEdit1->value(), -500.0);
+
+    // A positive amount still inserts.
+    f->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->CurrencyEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->CurrencyEdit1, u"500"_s);
+    f->Button4->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(f->Button4, Qt::LeftButton);
+    QVERIFY(Berechnung.Monate[5].Sondertilgung);
+    QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 500.0);
+    f->CurrencyEdit1->setValue(0.0);
 }
 
 QTEST_MAIN(AnsichtTest)
