@@ -85,6 +85,7 @@ private slots:
     void wertanzeigeWaechstNachLinks();
     void feldZeigtNachDemVerlassenDenAnfang();
     void getipptesMinusBleibt();
+    void monatsauswahlPfeiltasten();
 
 private:
     Programmfenster m_programm;
@@ -265,6 +266,31 @@ void AnsichtTest::getipptesMinusBleibt()
     QVERIFY(Berechnung.Monate[5].Sondertilgung);
     QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 500.0);
     f->CurrencyEdit1->setValue(0.0);
+}
+
+void AnsichtTest::monatsauswahlPfeiltasten()
+{
+    // The strip reads from top to bottom: Down and Right go to the later
+    // month, Up and Left to the earlier; each shows the month at once.
+    f->TB1->setFocus(Qt::TabFocusReason);
+    f->TB1->setValue(5);
+    f->TB1Change();
+    const struct
+    {
+        Qt::Key taste;
+        int monat;
+    } schritte[] = {{Qt::Key_Down, 6},      {Qt::Key_Right, 7},  {Qt::Key_Up, 6},    {Qt::Key_Left, 5},
+                    {Qt::Key_PageDown, 17}, {Qt::Key_PageUp, 5}, {Qt::Key_End, 119}, {Qt::Key_Home, 0}};
+    for (const auto& schritt : schritte) {
+        QTest::keyClick(f->TB1, schritt.taste);
+        QCOMPARE(f->TB1->value(), schritt.monat);
+        const TMonatszeile& zeile = Berechnung.Monate[schritt.monat];
+        QCOMPARE(f->Label73->text(), QString::fromUtf8(MonatsName(static_cast<uint8_t>(zeile.Monat))) + u' ' +
+                                         QString::number(zeile.Jahr));
+    }
+    // At the ends the keys stop.
+    QTest::keyClick(f->TB1, Qt::Key_Left);
+    QCOMPARE(f->TB1->value(), 0);
 }
 
 QTEST_MAIN(AnsichtTest)
