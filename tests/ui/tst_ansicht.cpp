@@ -86,6 +86,7 @@ private slots:
     void feldZeigtNachDemVerlassenDenAnfang();
     void getipptesMinusBleibt();
     void monatsauswahlPfeiltasten();
+    void diagrammZeigtDieAbloesung();
 
 private:
     Programmfenster m_programm;
@@ -291,6 +292,50 @@ void AnsichtTest::monatsauswahlPfeiltasten()
     // At the ends the keys stop.
     QTest::keyClick(f->TB1, Qt::Key_Left);
     QCOMPARE(f->TB1->value(), 0);
+}
+
+void AnsichtTest::diagrammZeigtDieAbloesung()
+{
+    // Paid off within the term by a special repayment of the whole balance:
+    // the balance drops from about 95.000 DM to 0 in month 50.
+    Berechnung.Monate[50].Sondertilgung = true;
+    Berechnung.Monate[50].Sonderbetrag = 1000000.0;
+    f->Button2Click();
+    const int letzter = Berechnung.LetzterMonat;
+    QCOMPARE(letzter, 50);
+
+    QCOMPARE(Berechnung.Monate[letzter].Endbestand, 0.0);
+
+    // Every month holds its value for one step, the last one too.
+    const QList<QPointF> ecken = saldo()->treppe()->points();
+    QCOMPARE(ecken.size(), 2 * (letzter + 1));
+    QCOMPARE(ecken[ecken.size() - 3], QPointF(letzter, Berechnung.Monate[letzter - 1].Endbestand));
+    QCOMPARE(ecken[ecken.size() - 2], QPointF(letzter, 0.0));
+    QCOMPARE(ecken.last(), QPointF(letzter + 1, 0.0));
+    QCOMPARE(saldo()->achseUnten()->max(), double(letzter + 1));
+
+    f->PageControl1->setCurrentWidget(f->TabSheet2);
+    QCoreApplication::processEvents();
+    // On the screen: the month before the payoff is filled down to the axis,
+    // the payoff month is empty.
+    QChart* diagramm = saldo()->chart();
+    const QImage bild = saldo()->grab().toImage();
+    const auto farbe = [&](double x) {
+        const QPointF punkt = diagramm->mapToPosition(QPointF(x, 0.0), saldo()->serie());
+        const QPoint p = saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, -3);
+        return QColor(bild.pixel(p));
+    };
+    QCOMPARE(farbe(letzter - 0.5), QColor(0, 128, 64));
+    QVERIFY(farbe(letzter + 0.5) != QColor(0, 128, 64));
+
+    // The axis names its zero.
+    QStringList gezeigt;
+    for (QGraphicsItem* teil : saldo()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(teil); text && text->isVisible())
+            gezeigt << text->toPlainText();
+    QVERIFY2(gezeigt.contains(u"0 DM"_s), qPrintable(gezeigt.join(u'|')));
+    QVERIFY2(gezeigt.contains(u"100.000 DM"_s), qPrintable(gezeigt.join(u'|')));
+    f->PageControl1->setCurrentWidget(f->TabSheet3);
 }
 
 QTEST_MAIN(AnsichtTest)
