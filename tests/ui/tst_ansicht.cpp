@@ -87,6 +87,7 @@ private slots:
     void getipptesMinusBleibt();
     void monatsauswahlPfeiltasten();
     void diagrammZeigtDieAbloesung();
+    void hinweisImMonatsrahmen();
 
 private:
     Programmfenster m_programm;
@@ -336,6 +337,30 @@ void AnsichtTest::diagrammZeigtDieAbloesung()
     QVERIFY2(gezeigt.contains(u"0 DM"_s), qPrintable(gezeigt.join(u'|')));
     QVERIFY2(gezeigt.contains(u"100.000 DM"_s), qPrintable(gezeigt.join(u'|')));
     f->PageControl1->setCurrentWidget(f->TabSheet3);
+}
+
+void AnsichtTest::hinweisImMonatsrahmen()
+{
+    const QString hinweisStreifen = f->Paintbox1->property("hinweis").toString();
+    QVERIFY(!hinweisStreifen.isEmpty());
+    f->TB1->setValue(30);
+    f->TB1Change();
+    const QRect rahmen = f->Indi->geometry();
+
+    // On the strip outside the marker: the strip's text.
+    QTest::mouseMove(f->Panel4, QPoint(rahmen.center().x(), rahmen.bottom() + 40));
+    QTRY_COMPARE(memo(), QString(hinweisStreifen).remove(u'\r'));
+    // Inside the marker: its own text, else its container's; the marker and
+    // its panel have none.
+    QVERIFY(f->Indi->property("hinweis").toString().isEmpty());
+    QVERIFY(f->Panel4->property("hinweis").toString().isEmpty());
+    QTest::mouseMove(f->Panel4, rahmen.center());
+    QTRY_COMPARE(memo(), QString());
+    QTest::mouseMove(f->Panel4, QPoint(rahmen.center().x(), rahmen.top() - 30));
+    QTRY_COMPARE(memo(), QString(hinweisStreifen).remove(u'\r'));
+    // A click in the marker still reaches the strip (and changes nothing).
+    QTest::mouseClick(f->Paintbox1, Qt::LeftButton, {}, f->Paintbox1->mapFrom(f->Panel4, rahmen.center()));
+    QCOMPARE(f->TB1->value(), 30);
 }
 
 QTEST_MAIN(AnsichtTest)
