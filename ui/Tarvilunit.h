@@ -255,6 +255,7 @@ private:
     void baueErgebnisse();    // Panel8, Panel4, Panel7 legend, TabSheet2
     void baueSondertilgung(); // Panel10 into TabSheet3
     void baueAussetzung();    // Panel11 into TabSheet3
+    void Zugangsnamen();      // names for screen readers where the caption gives none
 
     // Event filter parts of the regions; true when the event was consumed.
     bool vorgabenEreignis(QObject* watched, QEvent* event);

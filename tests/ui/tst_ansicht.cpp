@@ -88,6 +88,7 @@ private slots:
     void monatsauswahlPfeiltasten();
     void diagrammZeigtDieAbloesung();
     void hinweisImMonatsrahmen();
+    void zugangsnamen();
 
 private:
     Programmfenster m_programm;
@@ -361,6 +362,72 @@ void AnsichtTest::hinweisImMonatsrahmen()
     // A click in the marker still reaches the strip (and changes nothing).
     QTest::mouseClick(f->Paintbox1, Qt::LeftButton, {}, f->Paintbox1->mapFrom(f->Panel4, rahmen.center()));
     QCOMPARE(f->TB1->value(), 30);
+}
+
+void AnsichtTest::zugangsnamen()
+{
+    // The containers' captions, which are no name of a control inside.
+    QStringList behaelter;
+    for (QGroupBox* gruppe : f->findChildren<QGroupBox*>())
+        behaelter << gruppe->title();
+
+    // Every control a user operates: all that take the focus (a composite
+    // field counts as one), and the buttons and the strip worked by mouse.
+    QList<QWidget*> controls;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->isWindow() || !w->isVisibleTo(w->window()))
+            continue;
+        QWidget* feld = w;
+        if (auto* aussen = qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            feld = aussen;
+        else if (auto* box = qobject_cast<QComboBox*>(w->parentWidget()))
+            feld = box;
+        else if (auto* reiter = qobject_cast<QTabWidget*>(w->parentWidget()); reiter && w == reiter->tabBar())
+            feld = reiter;
+        if (w->focusProxy() && w->focusProxy() != w)
+            continue;
+        if (!controls.contains(feld))
+            controls << feld;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(f->SpeedButton1), static_cast<QWidget*>(f->SpeedButton2),
+                       static_cast<QWidget*>(f->SpeedButton3), static_cast<QWidget*>(f->SpeedButton4),
+                       static_cast<QWidget*>(f->Paintbox1), static_cast<QWidget*>(f->TB1)})
+        if (!controls.contains(w))
+            controls << w;
+    QVERIFY(controls.size() > 30);
+
+    QStringList fehler;
+    for (QWidget* w : controls) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
+        bool gut = !name.trimmed().isEmpty() && !behaelter.contains(name);
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            gut = gut && name != box->currentText();
+        if (!gut)
+            fehler << w->objectName() + u'(' + QString::fromLatin1(w->metaObject()->className()) + u")=\""_s +
+                          name + u'"';
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u", "_s)));
+
+    // The names the design asks for, none of them shown on the screen.
+    const struct
+    {
+        QWidget* control;
+        QString name;
+    } erwartet[] = {{f->SpeedButton3, u"Taschenrechner"_s}, {f->SpeedButton4, u"Zulagenrechner"_s},
+                    {f->SpeedButton1, u"Taschenrechner"_s}, {f->SpeedButton2, u"Zulagenrechner"_s},
+                    {f->RxSpinEdit3, u"Auszahlungsjahr"_s}, {f->ComboBox4, u"Auszahlungsmonat"_s},
+                    {f->TB1, u"Monatsauswahl"_s},           {f->Paintbox1, u"Zahlungsstreifen"_s},
+                    {f->Edit1, u"Darlehensbetrag"_s}};
+    for (const auto& e : erwartet)
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.control)->text(QAccessible::Name), e.name);
+    // A drop-down list still tells its chosen item, as its value.
+    QAccessibleInterface* monat = QAccessible::queryAccessibleInterface(f->ComboBox4);
+    QCOMPARE(monat->role(), QAccessible::ComboBox);
+    QCOMPARE(monat->text(QAccessible::Value), f->ComboBox4->currentText());
+    QCOMPARE(monat->childCount(), 1);
+    QVERIFY(f->SpeedButton3->text().isEmpty());
+    QVERIFY(f->CheckBox1->text().isEmpty());
 }
 
 QTEST_MAIN(AnsichtTest)
