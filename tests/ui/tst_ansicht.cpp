@@ -54,15 +54,16 @@ const Entwurf Wertboxen[] = {
     {"Label66", {260, 220, 96, 0}}, {"Label22", {370, 220, 46, 0}},
 };
 
-// The leftmost and rightmost pixel columns of an image that hold a dark
-// pixel (text or an outline), -1 when there is none.
-std::pair<int, int> DunkleSpalten(const QImage& bild)
+// The leftmost and rightmost pixel columns of an image that hold a pixel
+// darker than `grenze` (text; with a higher bound also the light grey outline
+// of a check box), -1 when there is none.
+std::pair<int, int> DunkleSpalten(const QImage& bild, int grenze = 110)
 {
     int links = -1;
     int rechts = -1;
     for (int x = 0; x < bild.width(); ++x)
         for (int y = 0; y < bild.height(); ++y)
-            if (qGray(bild.pixel(x, y)) < 110) {
+            if (qGray(bild.pixel(x, y)) < grenze) {
                 if (links < 0)
                     links = x;
                 rechts = x;
@@ -89,6 +90,7 @@ private slots:
     void diagrammZeigtDieAbloesung();
     void hinweisImMonatsrahmen();
     void zugangsnamen();
+    void zulageKaestchenBeschriftungLinks();
 
 private:
     Programmfenster m_programm;
@@ -428,6 +430,44 @@ void AnsichtTest::zugangsnamen()
     QCOMPARE(monat->childCount(), 1);
     QVERIFY(f->SpeedButton3->text().isEmpty());
     QVERIFY(f->CheckBox1->text().isEmpty());
+}
+
+void AnsichtTest::zulageKaestchenBeschriftungLinks()
+{
+    TZulageForm* zulage = m_programm.ZulageForm.get();
+    zulage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(zulage));
+    // A new build: both boxes can be ticked.
+    zulage->ComboBox2->setCurrentIndex(0);
+    QWidget* oben = zulage->CheckBox1->parentWidget();
+    QLabel* objekt = nullptr;
+    for (QLabel* label : oben->findChildren<QLabel*>())
+        if (label->text() == u"Objekt"_s)
+            objekt = label;
+    QVERIFY(objekt);
+    const int objektLinks = objekt->x() + DunkleSpalten(objekt->grab().toImage()).first;
+
+    for (QCheckBox* kaestchen : {zulage->CheckBox1, zulage->CheckBox2}) {
+        QCOMPARE(kaestchen->geometry(), QRect(10, kaestchen == zulage->CheckBox1 ? 49 : 69, 152, 17));
+        kaestchen->setChecked(false);
+        const QImage bild = kaestchen->grab().toImage();
+        const int links = DunkleSpalten(bild).first;
+        const int rechts = DunkleSpalten(bild, 220).second;
+        // The caption begins where "Objekt" and "Kinder" begin ...
+        QVERIFY2(qAbs(kaestchen->x() + links - objektLinks) <= 1,
+                 qPrintable(kaestchen->text() + u": "_s + QString::number(kaestchen->x() + links) + u" / "_s +
+                            QString::number(objektLinks)));
+        // ... and the box ends at the right end of the control.
+        QVERIFY2(rechts >= kaestchen->width() - 3, qPrintable(QString::number(rechts)));
+        // A click on the caption ticks the box, as one on the box does.
+        QTest::mouseClick(kaestchen, Qt::LeftButton, {}, QPoint(links + 3, kaestchen->height() / 2));
+        QVERIFY(kaestchen->isChecked());
+        QTest::mouseClick(kaestchen, Qt::LeftButton, {},
+                          QPoint(kaestchen->width() - 6, kaestchen->height() / 2));
+        QVERIFY(!kaestchen->isChecked());
+    }
+    zulage->ComboBox2->setCurrentIndex(-1);
+    zulage->hide();
 }
 
 QTEST_MAIN(AnsichtTest)
