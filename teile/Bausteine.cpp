@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
                      int hoehe)
 {
@@ -13,12 +15,52 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
     return label;
 }
 
-QLabel* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe)
+Wertfeld::Wertfeld(QWidget* eltern) : QLabel(eltern)
 {
-    auto* label = new QLabel(eltern);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Wertfeld::setText(const QString& text)
+{
+    QLabel::setText(text);
+    anpassen();
+}
+
+void Wertfeld::clear()
+{
+    QLabel::clear();
+    anpassen();
+}
+
+void Wertfeld::setEntwurf(int links, int oben, int breite, int hoehe)
+{
+    m_entwurfsBreite = breite;
+    setGeometry(links, oben, breite, hoehe);
+    anpassen();
+}
+
+void Wertfeld::paintEvent(QPaintEvent* event)
+{
+    anpassen();
+    QLabel::paintEvent(event);
+}
+
+void Wertfeld::anpassen()
+{
+    // The right edge stays where it is: the designed one, unless the label
+    // was moved since.
+    const int breite = std::max(m_entwurfsBreite, sizeHint().width());
+    if (breite == width())
+        return;
+    const int rechts = x() + width();
+    setGeometry(rechts - breite, y(), breite, height());
+}
+
+Wertfeld* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe)
+{
+    auto* label = new Wertfeld(eltern);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(links, oben, breite, hoehe > 0 ? hoehe : label->fontMetrics().height());
+    label->setEntwurf(links, oben, breite, hoehe > 0 ? hoehe : label->fontMetrics().height());
     return label;
 }
 

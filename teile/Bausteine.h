@@ -2,20 +2,49 @@
 // designed layouts stands at a pixel position given by the design.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 class QFrame;
-class QLabel;
 class QWidget;
+
+// A value label: right-aligned in the box the design gives it. A text wider
+// than that box never loses its leading digits: the box grows to the left,
+// its right edge, row and height staying as designed, and returns to the
+// designed width once the text fits again.
+class Wertfeld : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Wertfeld(QWidget* eltern);
+
+    // Sets the text and fits the box to it.
+    void setText(const QString& text);
+    void clear();
+
+    // The designed box; a later move or resize of the label keeps its width
+    // as the least width.
+    void setEntwurf(int links, int oben, int breite, int hoehe);
+
+protected:
+    // A text set through the plain label interface is fitted at its paint.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void anpassen();
+
+    int m_entwurfsBreite = 0;
+};
 
 // A caption at (links, oben), as wide as its text and one line high (or
 // `hoehe` pixels when given).
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
                      int hoehe = 0);
 
-// A value label of fixed width, right-aligned, empty at start; one line
-// high unless `hoehe` is given.
-QLabel* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe = 0);
+// A value label of the designed width, right-aligned, empty at start; one
+// line high unless `hoehe` is given.
+Wertfeld* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe = 0);
 
 // A sunken horizontal line, two pixels high.
 QFrame* Linie(const QString& name, QWidget* eltern, int links, int oben, int breite);

@@ -9,13 +9,29 @@
 
 namespace {
 
-// The amount of a typed text, rounded to cents. The reader keeps digits and
-// the rightmost separator only, so a sign is ignored. A text whose number is
-// too large for a double gives 0 rather than an infinite amount.
+// A minus sign before the first digit makes the amount negative, as the
+// edit format writes a negative value ("-500,00").
+bool Negativ(const QString& text)
+{
+    for (const QChar zeichen : text) {
+        if (zeichen.isDigit())
+            return false;
+        if (zeichen == u'-' || zeichen == QChar(0x2212))
+            return true;
+    }
+    return false;
+}
+
+// The amount of a typed text, rounded to cents, with its sign: a typed
+// -500 is the same amount as -500 from the pocket calculator. (The number
+// reader itself keeps digits and the rightmost separator only.) A text whose
+// number is too large for a double gives 0 rather than an infinite amount.
 double Betrag(const QString& text)
 {
-    const double wert = Runden2(Zahl(text));
-    return std::isfinite(wert) ? wert : 0.0;
+    const double betrag = Runden2(Zahl(text));
+    if (!std::isfinite(betrag))
+        return 0.0;
+    return Negativ(text) ? -betrag : betrag;
 }
 
 } // namespace
@@ -71,4 +87,7 @@ void CurrencyEdit::zeigeWert()
 {
     const std::string text = m_bearbeitung ? FormatFest(m_wert) : FormatWaehrung(m_wert);
     setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Not being edited, the amount shows from its first digit.
+    if (!m_bearbeitung)
+        setCursorPosition(0);
 }

@@ -9,6 +9,37 @@
 
 #include <algorithm>
 
+namespace {
+
+// The topmost shown control at `innen` (in the coordinates of `w`), searched
+// the way the controls are stacked on the screen, also among those that let
+// the mouse through to the control below them.
+QWidget* ObersterAn(QWidget* w, QPoint innen)
+{
+    const QObjectList& kinder = w->children();
+    for (auto it = kinder.crbegin(); it != kinder.crend(); ++it) {
+        if (!(*it)->isWidgetType())
+            continue;
+        auto* kind = static_cast<QWidget*>(*it);
+        if (kind->isWindow() || kind->isHidden() || !kind->geometry().contains(innen))
+            continue;
+        QWidget* tiefer = ObersterAn(kind, innen - kind->pos());
+        return tiefer ? tiefer : kind;
+    }
+    return nullptr;
+}
+
+// Whether the mouse passes through `w` or a container of it within `bis`.
+bool LaesstMausDurch(const QWidget* w, const QWidget* bis)
+{
+    for (; w && w != bis; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return true;
+    return false;
+}
+
+} // namespace
+
 Hinweise::Hinweise(QObject* eltern) : QObject(eltern)
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -105,6 +136,12 @@ QWidget* Hinweise::unterDemZeiger(QWidget* empfaenger, QPoint global)
         const QPoint innen = fenster->mapFromGlobal(global);
         if (fenster->rect().contains(innen)) {
             ziel = fenster->childAt(innen);
+            // A control that only shows itself over another one and lets
+            // the clicks through (the month marker over the bar strip) is
+            // what the pointer rests on all the same: its text counts.
+            QWidget* oben = ObersterAn(fenster, innen);
+            if (oben && oben != ziel && LaesstMausDurch(oben, fenster))
+                ziel = oben;
             if (!ziel)
                 ziel = fenster;
         }

@@ -27,6 +27,10 @@ const QColor Rueckwand(255, 255, 128);
 // less height per label than about this many pixels.
 constexpr double HoeheJeBeschriftung = 24.0;
 
+// How many pixels below its lowest mark the left axis begins: Qt Charts
+// leaves out a label that stands right on the lower edge.
+constexpr double UnterDerUntergrenze = 3.0;
+
 // The smallest step of 1, 2 or 5 times a power of ten that divides the
 // span into at most `hoechstens` steps; whole marks only.
 double Beschriftungsstufe(double spanne, int hoechstens)
@@ -136,7 +140,8 @@ void Saldodiagramm::anhaengen(double wert)
 void Saldodiagramm::zeichnen()
 {
     // Stairs: each value holds from its own x up to the next point's x,
-    // where the line steps to the next value; the last value ends at its x.
+    // where the line steps to the next value. The last value holds for one
+    // step as well, so that a loan paid off shows its drop to 0.
     m_ecken.clear();
     m_ecken.reserve(2 * m_punkte.size());
     m_kleinster = 0.0;
@@ -149,8 +154,11 @@ void Saldodiagramm::zeichnen()
         m_kleinster = std::min(m_kleinster, m_punkte[i]);
         m_groesster = std::max(m_groesster, m_punkte[i]);
     }
+    const auto anzahl = static_cast<double>(m_punkte.size());
+    if (!m_punkte.isEmpty())
+        m_ecken.append(QPointF(anzahl, m_punkte.last()));
     m_treppe->replace(m_ecken);
-    m_achseX->setRange(0.0, std::max<double>(1.0, static_cast<double>(m_punkte.size() - 1)));
+    m_achseX->setRange(0.0, std::max(1.0, anzahl));
     achseAnpassen();
 }
 
@@ -167,22 +175,24 @@ void Saldodiagramm::achseAnpassen()
     double oben = std::ceil(m_groesster / stufe) * stufe;
     if (oben <= unten)
         oben = unten + stufe;
-    if (unten == m_achseUnten && oben == m_achseOben && stufe == m_achseStufe)
+    // The axis begins a few pixels below its lowest mark, so that the label
+    // of that mark ("0 DM") is shown.
+    const double anfang =
+        unten - UnterDerUntergrenze * (oben - unten) / std::max(hoehe - UnterDerUntergrenze, 1.0);
+    if (anfang == m_achseAnfang && oben == m_achseOben && stufe == m_achseStufe)
         return;
-    m_achseUnten = unten;
+    m_achseAnfang = anfang;
     m_achseOben = oben;
     m_achseStufe = stufe;
 
-    // A category axis labels the end value of each category. (The lowest
-    // value would stand on the lower edge, where Qt Charts leaves a label
-    // out; it gets none.)
+    // A category axis labels the end value of each category.
     for (const QString& text : m_achseY->categoriesLabels())
         m_achseY->remove(text);
-    m_achseY->setStartValue(unten);
+    m_achseY->setStartValue(anfang);
     const auto schritte = static_cast<int>(std::llround((oben - unten) / stufe));
-    for (int i = 1; i <= schritte; ++i) {
+    for (int i = 0; i <= schritte; ++i) {
         const double wert = unten + i * stufe;
         m_achseY->append(AchsenBeschriftung(wert), wert);
     }
-    m_achseY->setRange(unten, oben);
+    m_achseY->setRange(anfang, oben);
 }

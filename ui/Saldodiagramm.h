@@ -46,7 +46,7 @@ private:
     double m_kleinster = 0.0;
     double m_groesster = 0.0;
     // The axis range and label step of the labels now on the axis.
-    double m_achseUnten = 0.0;
+    double m_achseAnfang = 0.0;
     double m_achseOben = -1.0;
     double m_achseStufe = 0.0;
 };

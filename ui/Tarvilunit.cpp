@@ -4,12 +4,16 @@
 #include "ui/Tarvilunit.h"
 
 #include "teile/Aussehen.h"
+#include "teile/CurrencyEdit.h"
 #include "teile/Gruppenrahmen.h"
 #include "teile/Hinweise.h"
 #include "teile/SpinEdit.h"
+#include "teile/Zugang.h"
+#include "ui/BalkenStreifen.h"
 #include "ui/Info.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -20,6 +24,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -28,8 +33,11 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QtCharts/QChartView>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -97,16 +105,55 @@ QGroupBox* Gruppe(QWidget* eltern, const QString& name, const QString& titel, QR
 
 TRechnerForm::TRechnerForm(QWidget* parent) : QMainWindow(parent)
 {
+    // Before any drop-down list exists: they are announced by their names.
+    AuswahllistenMitNamen();
     baueRahmen();
     baueVorgaben();
     baueUebersicht();
     baueErgebnisse();
     baueSondertilgung();
     baueAussetzung();
+    Zugangsnamen();
     FormCreate();
 
     // The focus is in the loan amount field when the window first shows.
     Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TRechnerForm::Zugangsnamen()
+{
+    // What a screen reader speaks for the controls whose caption is no text
+    // of their own: a glyph, a sentence beside them, or nothing at all. (A
+    // control without one would be announced by its group's caption or its
+    // current item.) Nothing of it shows on the screen.
+    const std::pair<QWidget*, QString> namen[] = {
+        {SpeedButton3, u"Taschenrechner"_s},
+        {SpeedButton4, u"Zulagenrechner"_s},
+        {ComboBox4, u"Auszahlungsmonat"_s},
+        {RxSpinEdit3, u"Auszahlungsjahr"_s},
+        {TB1, u"Monatsauswahl"_s},
+        {Paintbox1, u"Zahlungsstreifen"_s},
+        {Chart1, u"Diagramm Darlehensrestbetrag"_s},
+        {PageControl1, u"Ergebnisseiten"_s},
+        {Memo6, u"Hinweise"_s},
+        {Memo7, u"Haftungshinweis"_s},
+        {CurrencyEdit1, u"Betrag der Sondertilgung"_s},
+        {SpeedButton1, u"Taschenrechner"_s},
+        {SpeedButton2, u"Zulagenrechner"_s},
+        {CheckBox1, u"Regelmäßige Sondertilgung"_s},
+        {ComboBox2, u"Monat der regelmäßigen Sondertilgung"_s},
+        {ComboBox3, u"Sondertilgung erst ab Monat"_s},
+        {RxSpinEdit1, u"Sondertilgung erst ab Jahr"_s},
+        {RxSpinEdit2, u"Anzahl der Kalenderjahre"_s},
+        {RadioButton1, u"Tilgung im gewählten Monat aussetzen"_s},
+        {RadioButton2, u"Tilgung für eine Anzahl Monate aussetzen"_s},
+        {RxSpinEdit5, u"Anzahl der Monate ohne Tilgung"_s},
+        {RadioButton3, u"Tilgung für eine Anzahl Jahre aussetzen"_s},
+        {RxSpinEdit4, u"Anzahl der Jahre ohne Tilgung"_s},
+        {RadioButton4, u"Tilgung während der gesamten Zinsbindungsfrist aussetzen"_s},
+    };
+    for (const auto& [control, name] : namen)
+        control->setAccessibleName(name);
 }
 
 TRechnerForm::~TRechnerForm()

@@ -22,6 +22,8 @@
 //   Tarvilunit_Aussetzung.cpp     repayment suspensions
 #pragma once
 
+#include "teile/Bausteine.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -129,11 +131,11 @@ public:
     Taschenrechner* RxCalculator1 = nullptr; // shared by SpeedButton3 and SpeedButton1
 
     // ---- Summary (group "Kurzübersicht der Berechnungsergebnisse") ------
-    QLabel* Label34 = nullptr; // Nominalzins
-    QLabel* Label20 = nullptr; // Tilgungssatz
-    QLabel* Label32 = nullptr; // Restschuld, bold
-    QLabel* Label33 = nullptr; // Zinssumme
-    QLabel* Label24 = nullptr; // Tilgungssumme
+    Wertfeld* Label34 = nullptr; // Nominalzins
+    Wertfeld* Label20 = nullptr; // Tilgungssatz
+    Wertfeld* Label32 = nullptr; // Restschuld, bold
+    Wertfeld* Label33 = nullptr; // Zinssumme
+    Wertfeld* Label24 = nullptr; // Tilgungssumme
 
     // ---- Month selector, bar strip, legend, chart -----------------------
     QSlider* TB1 = nullptr;
@@ -149,21 +151,21 @@ public:
     QLabel* Label29 = nullptr;
     QLabel* Label75 = nullptr;
     QLabel* Label91 = nullptr;
-    QLabel* Label76 = nullptr;
-    QLabel* Label77 = nullptr;
-    QLabel* Label78 = nullptr;
-    QLabel* Label79 = nullptr;
-    QLabel* Label80 = nullptr;
-    QLabel* Label81 = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label66 = nullptr;
-    QLabel* Label67 = nullptr;
-    QLabel* Label68 = nullptr;
-    QLabel* Label69 = nullptr;
-    QLabel* Label70 = nullptr;
-    QLabel* Label71 = nullptr;
-    QLabel* Label72 = nullptr;
-    QLabel* Label22 = nullptr;
+    Wertfeld* Label76 = nullptr;
+    Wertfeld* Label77 = nullptr;
+    Wertfeld* Label78 = nullptr;
+    Wertfeld* Label79 = nullptr;
+    Wertfeld* Label80 = nullptr;
+    Wertfeld* Label81 = nullptr;
+    Wertfeld* Label39 = nullptr;
+    Wertfeld* Label66 = nullptr;
+    Wertfeld* Label67 = nullptr;
+    Wertfeld* Label68 = nullptr;
+    Wertfeld* Label69 = nullptr;
+    Wertfeld* Label70 = nullptr;
+    Wertfeld* Label71 = nullptr;
+    Wertfeld* Label72 = nullptr;
+    Wertfeld* Label22 = nullptr;
 
     // ---- Special repayments (Panel10) ------------------------------------
     QFrame* Panel10 = nullptr;
@@ -265,6 +267,7 @@ private:
     void baueErgebnisse();    // Panel8, Panel4, Panel7 legend, TabSheet2
     void baueSondertilgung(); // Panel10 into TabSheet3
     void baueAussetzung();    // Panel11 into TabSheet3
+    void Zugangsnamen();      // names for screen readers where the caption gives none
 
     // Event filter parts of the regions; true when the event was consumed.
     bool vorgabenEreignis(QObject* watched, QEvent* event);

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 
@@ -114,6 +115,7 @@ void TRechnerForm::baueErgebnisse()
     // an action first, a position set from code does not.
     connect(TB1, &QSlider::actionTriggered, this, &TRechnerForm::TB1Aktion);
     connect(TB1, &QSlider::valueChanged, this, &TRechnerForm::TB1Bewegt);
+    TB1->installEventFilter(this);
     Panel8->installEventFilter(this);
 
     // Bar strip and month marker.
@@ -155,6 +157,18 @@ void TRechnerForm::baueErgebnisse()
 
 bool TRechnerForm::anzeigeEreignis(QObject* watched, QEvent* event)
 {
+    if (watched == TB1 && event->type() == QEvent::KeyPress) {
+        // The months run down the strip: Right goes to the later month like
+        // Down, Left to the earlier like Up. (The inverted slider would
+        // take Left and Right the other way round.)
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if (taste == Qt::Key_Right || taste == Qt::Key_Left) {
+            TB1->triggerAction(taste == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                      : QAbstractSlider::SliderSingleStepSub);
+            return true;
+        }
+        return false;
+    }
     if (event->type() != QEvent::Resize)
         return false;
     if (watched == Panel8 && TB1)

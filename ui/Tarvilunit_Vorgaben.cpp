@@ -264,9 +264,12 @@ bool TRechnerForm::VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEve
     // typed year into its bounds, a text field hides its caret.
     SelbstBehandeln(control, event);
     m_austrittsGrund = grund;
-    if (feld)
+    if (feld) {
         Edit1Exit(feld);
-    else if (control == ComboBox4)
+        // A text wider than the field shows from its start once it is left.
+        if (!feld->hasFocus())
+            feld->setCursorPosition(0);
+    } else if (control == ComboBox4)
         ComboBox1Exit();
     else
         RxSpinEdit3Exit();

@@ -3,6 +3,7 @@
 #include "engine/Eigenheimzulage.h"
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
+#include "teile/KaestchenRechts.h"
 #include "teile/SpinEdit.h"
 
 #include <QCheckBox>
@@ -81,14 +82,13 @@ TZulageForm::TZulageForm(QWidget* parent)
     RxSpinEdit1->setValue(0);
     RxSpinEdit1->setGeometry(80, 27, 41, 21);
 
-    // The caption stands left of the box.
-    CheckBox1 = new QCheckBox(u"ökologische Heizung"_s, oben);
+    // The caption at the left, in line with "Objekt" and "Kinder", the box
+    // at the right end.
+    CheckBox1 = new KaestchenRechts(u"ökologische Heizung"_s, oben);
     CheckBox1->setObjectName(u"CheckBox1"_s);
-    CheckBox1->setLayoutDirection(Qt::RightToLeft);
     CheckBox1->setGeometry(10, 49, 152, 17);
-    CheckBox2 = new QCheckBox(u"Wärmeschutz"_s, oben);
+    CheckBox2 = new KaestchenRechts(u"Wärmeschutz"_s, oben);
     CheckBox2->setObjectName(u"CheckBox2"_s);
-    CheckBox2->setLayoutDirection(Qt::RightToLeft);
     CheckBox2->setGeometry(10, 69, 152, 17);
 
     Beschriftung(u"Fördergrundbetrag"_s, oben, 170, 10);

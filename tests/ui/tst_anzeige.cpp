@@ -430,7 +430,7 @@ void AnzeigeTest::kuerzererPlanHoltMonatZurueck()
     QCOMPARE(f->Indi->geometry(), QRect(5, 394, 43, 7));
     // The chart holds the new schedule only.
     QCOMPARE(saldo()->punkte().size(), 41);
-    QCOMPARE(saldo()->treppe()->count(), 2 * 41 - 1);
+    QCOMPARE(saldo()->treppe()->count(), 2 * 41);
     QCOMPARE(saldo()->punkte().last(), 0.0);
     // The strip has nothing left below the new last slot.
     QCOMPARE(zeilen(SpalteZins, Navy), bereich(12, 399));
@@ -441,13 +441,15 @@ void AnzeigeTest::diagramm()
     QCOMPARE(saldo()->punkte().size(), int{Berechnung.LetzterMonat} + 1);
     for (int k = 0; k <= Berechnung.LetzterMonat; ++k)
         QCOMPARE(saldo()->punkte()[k], Berechnung.Monate[k].Endbestand);
-    // Stairs: a value holds until the next month's x, where it steps.
+    // Stairs: a value holds until the next month's x, where it steps; the
+    // last one for a step of its own.
     const QList<QPointF> ecken = saldo()->treppe()->points();
-    QCOMPARE(ecken.size(), 2 * 120 - 1);
+    QCOMPARE(ecken.size(), 2 * 120);
     QCOMPARE(ecken[0], QPointF(0, Berechnung.Monate[0].Endbestand));
     QCOMPARE(ecken[1], QPointF(1, Berechnung.Monate[0].Endbestand));
     QCOMPARE(ecken[2], QPointF(1, Berechnung.Monate[1].Endbestand));
-    QCOMPARE(ecken.last(), QPointF(119, Berechnung.Monate[119].Endbestand));
+    QCOMPARE(ecken[ecken.size() - 2], QPointF(119, Berechnung.Monate[119].Endbestand));
+    QCOMPARE(ecken.last(), QPointF(120, Berechnung.Monate[119].Endbestand));
 
     QAreaSeries* serie = saldo()->serie();
     QCOMPARE(serie->name(), u"Darlehensrestbetrag"_s);
@@ -530,7 +532,11 @@ void AnzeigeTest::detailWerteUndAnteile()
     QCOMPARE(f->Label80->width(), 136);
     QVERIFY(f->Label80->font().bold());
     QVERIFY(f->Label76->alignment() & Qt::AlignRight);
-    QCOMPARE(f->Label72->geometry().topLeft(), QPoint(370, 170));
+    // A share label keeps its right edge; a text wider than its 46 pixels
+    // widens it to the left.
+    QCOMPARE(f->Label72->geometry().top(), 170);
+    QCOMPARE(f->Label72->x() + f->Label72->width(), 370 + 46);
+    QVERIFY(f->Label72->width() >= std::max(46, f->Label72->sizeHint().width()));
 }
 
 void AnzeigeTest::detailOhneZahlungen()

@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -232,16 +233,38 @@ void WidgetsTest::currencyFormate()
     QCOMPARE(feld->selectedText(), u"1234,12"_s);
 
     QSignalSpy aenderungen(feld, &CurrencyEdit::valueChanged);
-    // The sign is ignored, the rightmost separator is the decimal point.
+    // A typed sign is kept; the rightmost separator is the decimal point.
     QTest::keyClicks(feld, u"-9.876,545"_s);
-    QCOMPARE(feld->value(), 9876.55);
+    QCOMPARE(feld->value(), -9876.55);
     QVERIFY(aenderungen.isEmpty());
 
     m_anderes->setFocus(Qt::TabFocusReason);
-    QCOMPARE(feld->text(), u"9.876,55 DM"_s);
-    QCOMPARE(feld->value(), 9876.55);
+    QCOMPARE(feld->text(), u"-9.876,55 DM"_s);
+    QCOMPARE(feld->value(), -9876.55);
     QCOMPARE(aenderungen.count(), 1);
-    QCOMPARE(aenderungen.at(0).at(0).toDouble(), 9876.55);
+    QCOMPARE(aenderungen.at(0).at(0).toDouble(), -9876.55);
+
+    // Entered again, the edit format keeps the sign, and so does the exit.
+    feld->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->text(), u"-9876,55"_s);
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->value(), -9876.55);
+
+    // Only a minus before the digits is a sign; the typographic minus of an
+    // input method counts as well.
+    for (const auto& [getippt, betrag] :
+         {std::pair{u"- 500"_s, -500.0}, std::pair{u"500-"_s, 500.0}, std::pair{u"5-00"_s, 500.0}}) {
+        feld->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, getippt);
+        m_anderes->setFocus(Qt::TabFocusReason);
+        QCOMPARE(feld->value(), betrag);
+    }
+    feld->setFocus(Qt::TabFocusReason);
+    feld->selectAll();
+    feld->insert(QChar(0x2212) + u"12,5"_s);
+    m_anderes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(feld->value(), -12.5);
 
     // A value set while the field is edited shows in the edit format.
     feld->setFocus(Qt::TabFocusReason);
