@@ -1,0 +1,526 @@
+// Random input through the real widgets of the started program, replayable
+// from a fixed seed: typed and pasted texts in every field, Enter, Escape,
+// Tab, clicks on every button, check box and radio button, the strip and
+// the track bar, tab switches, both calculators, the subsidy dialog, the
+// report with its preview and the about box. Every message box and dialog
+// that opens is answered at random.
+//
+// After every event the program is still there and nothing waits for an
+// answer, every value in `Berechnung` lies within what its field accepts,
+// and the summary, the month detail and the balance chart show the record.
+//
+// ZINSOLT_ZUFALL_EREIGNISSE sets the number of events of each seed (default
+// 2500), ZINSOLT_ZUFALL_SAAT runs one given seed alone.
+#include "engine/Restschuldmodul2.h"
+#include "teile/Aussehen.h"
+#include "teile/Zahltexte.h"
+#include "ui/BalkenStreifen.h"
+#include "ui/Programmstart.h"
+#include "ui/Saldodiagramm.h"
+#include "ui/Tarvilunit.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Pieces of what a user types or pastes.
+const QStringList Bausteine = {
+    u"0"_s,
+    u"1"_s,
+    u"5"_s,
+    u"9"_s,
+    u"12"_s,
+    u"250000"_s,
+    u"9999999"_s,
+    u","_s,
+    u"."_s,
+    u"-"_s,
+    u"a"_s,
+    u"X"_s,
+    u"ä"_s,
+    u" "_s,
+    u"%"_s,
+    u" DM"_s,
+    u"e"_s,
+    u"+"_s,
+    u"1e308"_s,
+    u"00"_s,
+    u"3,5"_s,
+    u"1.234.567,89"_s,
+    u"15"_s,
+    u"20"_s,
+    u"99999999999999999999999999"_s,
+    u"0,001"_s,
+    u"-500"_s,
+    u"100"_s,
+    u"2020"_s,
+    u"1997"_s,
+};
+
+const QList<int> Tasten = {Qt::Key_Return,   Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Tab,
+                           Qt::Key_Backtab,  Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp,
+                           Qt::Key_PageDown, Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Home,
+                           Qt::Key_End,      Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space};
+
+// Types the text key by key; a letter beyond ASCII comes as its text alone,
+// as from a keyboard layout that has it.
+void Tippe(QWidget* ziel, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(ziel, static_cast<char>(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The offscreen platform says so each time a window is raised; that says
+// nothing about the program.
+QtMessageHandler VorigerHandler = nullptr;
+void OhnePlattformHinweise(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (text.startsWith(u"This plugin does not support"_s))
+        return;
+    VorigerHandler(art, ort, text);
+}
+
+bool Endlich(double x)
+{
+    return std::isfinite(x) && std::fabs(x) < 2147483648.0;
+}
+
+} // namespace
+
+class ZufallTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void zufallsereignisse_data();
+    void zufallsereignisse();
+
+private:
+    Programmfenster m_programm;
+    TRechnerForm* m_f = nullptr;
+    std::mt19937 m_zufall;
+    QTimer m_antworter;
+    bool m_antwortet = false;
+    int m_antworten = 0;
+    QString m_letztesEreignis;
+
+    int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
+    bool muenze() { return wuerfel(2) == 0; }
+    QString zufallstext();
+    template <class T> QList<T*> bedienbare(QWidget* in) const;
+
+    void ereignis();
+    void tippen();
+    void taste();
+    void klicken();
+    void streifen();
+    void monatsauswahl();
+    void reiter();
+    void bericht();
+    void ueber();
+    void ausruhen();
+
+    void modalesBeantworten();
+    void dialogBedienen(QWidget* dialog);
+
+    void pruefen();
+};
+
+void ZufallTest::initTestCase()
+{
+    // Typing into a list must not depend on the time between keys, or a
+    // seed would not replay.
+    QApplication::setKeyboardInputInterval(0);
+    VorigerHandler = qInstallMessageHandler(OhnePlattformHinweise);
+
+    // Whatever opens modally is answered from inside its own event loop.
+    m_antworter.setInterval(0);
+    connect(&m_antworter, &QTimer::timeout, this, &ZufallTest::modalesBeantworten);
+    m_antworter.start();
+}
+
+void ZufallTest::init()
+{
+    // Each seed starts from a program just started: its windows, their
+    // controls and the record's user marks as after the start.
+    m_programm = {};
+    for (TMonatszeile& zeile : Berechnung.Monate) {
+        zeile.Sondertilgung = false;
+        zeile.Sonderbetrag = 0.0;
+        zeile.Aussetzung = false;
+    }
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_f = m_programm.RechnerForm.get();
+    m_f->show();
+    m_f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f));
+}
+
+void ZufallTest::cleanupTestCase()
+{
+    m_antworter.stop();
+    m_programm = {};
+}
+
+void ZufallTest::zufallsereignisse_data()
+{
+    QTest::addColumn<unsigned>("saat");
+    bool gegeben = false;
+    const auto eine = static_cast<unsigned>(qEnvironmentVariableIntValue("ZINSOLT_ZUFALL_SAAT", &gegeben));
+    if (gegeben) {
+        QTest::newRow(qPrintable(u"Saat %1"_s.arg(eine))) << eine;
+        return;
+    }
+    for (unsigned saat : {1u, 2u, 3u, 20261222u})
+        QTest::newRow(qPrintable(u"Saat %1"_s.arg(saat))) << saat;
+}
+
+void ZufallTest::zufallsereignisse()
+{
+    QFETCH(unsigned, saat);
+    m_zufall.seed(saat);
+    m_antworten = 0;
+    bool gegeben = false;
+    int anzahl = qEnvironmentVariableIntValue("ZINSOLT_ZUFALL_EREIGNISSE", &gegeben);
+    if (!gegeben)
+        anzahl = 2500;
+
+    for (int i = 0; i < anzahl; ++i) {
+        ereignis();
+        ausruhen();
+        pruefen();
+        if (QTest::currentTestFailed()) {
+            qWarning("Saat %u, Ereignis %d: %s", saat, i, qPrintable(m_letztesEreignis));
+            return;
+        }
+    }
+    qInfo("Saat %u: %d Ereignisse, %d Dialoge beantwortet", saat, anzahl, m_antworten);
+}
+
+QString ZufallTest::zufallstext()
+{
+    QString text;
+    const int teile = 1 + wuerfel(4);
+    for (int i = 0; i < teile; ++i)
+        text += Bausteine[wuerfel(int(Bausteine.size()))];
+    return text;
+}
+
+template <class T> QList<T*> ZufallTest::bedienbare(QWidget* in) const
+{
+    QList<T*> liste;
+    for (T* w : in->findChildren<T*>())
+        if (w->isVisible() && w->isEnabled())
+            liste << w;
+    return liste;
+}
+
+void ZufallTest::ereignis()
+{
+    switch (wuerfel(20)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        tippen();
+        break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        taste();
+        break;
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        klicken();
+        break;
+    case 14:
+    case 15:
+        streifen();
+        break;
+    case 16:
+        monatsauswahl();
+        break;
+    case 17:
+        reiter();
+        break;
+    case 18:
+        bericht();
+        break;
+    default:
+        if (wuerfel(4) == 0)
+            ueber();
+        else
+            klicken();
+        break;
+    }
+}
+
+void ZufallTest::tippen()
+{
+    // Into a field by a click, as a user would: the field left before runs
+    // its exit.
+    const QList<QLineEdit*> felder = bedienbare<QLineEdit>(m_f);
+    if (felder.isEmpty())
+        return;
+    QLineEdit* feld = felder[wuerfel(int(felder.size()))];
+    m_letztesEreignis = u"tippen in "_s + feld->objectName() + u" / "_s + feld->parentWidget()->objectName();
+    QTest::mouseClick(feld, Qt::LeftButton, {},
+                      QPoint(2 + wuerfel(qMax(1, feld->width() - 4)), feld->height() / 2));
+    ausruhen();
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel)
+        return;
+    if (muenze())
+        QTest::keyClick(ziel, Qt::Key_A, Qt::ControlModifier);
+    const QString text = zufallstext();
+    m_letztesEreignis += u" \""_s + text + u'"';
+    if (wuerfel(5) == 0) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        Tippe(ziel, text);
+    }
+}
+
+void ZufallTest::taste()
+{
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel)
+        ziel = m_f;
+    const int t = Tasten[wuerfel(int(Tasten.size()))];
+    m_letztesEreignis = u"Taste %1 in "_s.arg(t) + ziel->objectName();
+    QTest::keyClick(ziel, Qt::Key(t), muenze() ? Qt::NoModifier : Qt::ShiftModifier);
+}
+
+void ZufallTest::klicken()
+{
+    // Buttons, check boxes, radio buttons and the glyph buttons; the two
+    // calculators and the subsidy dialog open modally and are answered.
+    const QList<QAbstractButton*> knoepfe = bedienbare<QAbstractButton>(m_f);
+    if (knoepfe.isEmpty())
+        return;
+    QAbstractButton* knopf = knoepfe[wuerfel(int(knoepfe.size()))];
+    m_letztesEreignis = u"Klick auf "_s + knopf->objectName();
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void ZufallTest::streifen()
+{
+    QWidget* p = m_f->Paintbox1;
+    if (!p->isVisible())
+        return;
+    const QPoint wo(wuerfel(p->width()), wuerfel(p->height()));
+    m_letztesEreignis = u"Klick in den Streifen bei %1,%2"_s.arg(wo.x()).arg(wo.y());
+    QTest::mouseClick(p, muenze() ? Qt::LeftButton : Qt::RightButton, {}, wo);
+}
+
+void ZufallTest::monatsauswahl()
+{
+    QSlider* tb1 = m_f->TB1;
+    m_letztesEreignis = u"TB1"_s;
+    if (muenze()) {
+        QTest::mouseClick(tb1, Qt::LeftButton, {}, QPoint(tb1->width() / 2, wuerfel(tb1->height())));
+    } else {
+        tb1->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(tb1, Qt::Key(Tasten[5 + wuerfel(6)]));
+    }
+}
+
+void ZufallTest::reiter()
+{
+    QTabBar* leiste = m_f->PageControl1->tabBar();
+    const int i = wuerfel(leiste->count());
+    m_letztesEreignis = u"Reiter %1"_s.arg(i);
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+}
+
+void ZufallTest::bericht()
+{
+    // F2 on the main window; then, in the preview if it came, the page and
+    // zoom bars and at times its close box.
+    m_letztesEreignis = u"F2"_s;
+    QTest::keyClick(m_f, Qt::Key_F2);
+    ausruhen();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != u"VorSchauForm"_s || !w->isVisible())
+            continue;
+        for (QScrollBar* leiste : bedienbare<QScrollBar>(w)) {
+            if (muenze())
+                leiste->setValue(leiste->minimum() + wuerfel(leiste->maximum() - leiste->minimum() + 1));
+        }
+        ausruhen();
+        if (muenze())
+            w->close();
+        else
+            m_f->activateWindow();
+    }
+}
+
+void ZufallTest::ueber()
+{
+    m_letztesEreignis = u"Über"_s;
+    m_f->ber1->trigger();
+}
+
+void ZufallTest::ausruhen()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void ZufallTest::modalesBeantworten()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || m_antwortet)
+        return;
+    m_antwortet = true;
+    ++m_antworten;
+    dialogBedienen(modal);
+    m_antwortet = false;
+}
+
+void ZufallTest::dialogBedienen(QWidget* dialog)
+{
+    // A few random steps inside the dialog, then it is closed, by its own
+    // buttons, by Enter or Escape, or by its close box.
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        return;
+    }
+    const int schritte = wuerfel(6);
+    for (int i = 0; i < schritte && dialog->isVisible(); ++i) {
+        if (muenze()) {
+            Tippe(dialog, zufallstext());
+        } else {
+            QList<QWidget*> ziele;
+            for (QWidget* w : dialog->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() &&
+                    (qobject_cast<QComboBox*>(w) || qobject_cast<QLabel*>(w) ||
+                     (qobject_cast<QAbstractButton*>(w) && !w->objectName().startsWith(u"BitBtn"_s))))
+                    ziele << w;
+            if (!ziele.isEmpty()) {
+                QWidget* w = ziele[wuerfel(int(ziele.size()))];
+                if (auto* liste = qobject_cast<QComboBox*>(w))
+                    liste->setCurrentIndex(wuerfel(liste->count()));
+                else
+                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            }
+        }
+    }
+    if (!dialog->isVisible())
+        return;
+    switch (wuerfel(4)) {
+    case 0:
+        QTest::keyClick(dialog, Qt::Key_Return);
+        break;
+    case 1:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case 2:
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->objectName() == u"BitBtn1"_s && b->isEnabled() && b->isVisible()) {
+                b->click();
+                break;
+            }
+        break;
+    default:
+        break;
+    }
+    // Whatever is still open goes by its close box.
+    if (dialog->isVisible()) {
+        if (auto* d = qobject_cast<QDialog*>(dialog))
+            d->reject();
+        else
+            dialog->close();
+    }
+}
+
+void ZufallTest::pruefen()
+{
+    const TBerechnung& b = Berechnung;
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(m_letztesEreignis));
+
+    // Each input within what its field accepts; a run that could not be made
+    // leaves 0 where the field was empty or rejected.
+    QVERIFY2(b.Darlehensbetrag >= 0.0 && b.Darlehensbetrag <= 9999999.0, qPrintable(m_letztesEreignis));
+    QVERIFY2(b.Zinsbindung <= 15, qPrintable(m_letztesEreignis));
+    QVERIFY2(b.Nominalzins >= 0.0 && b.Nominalzins <= 20.0, qPrintable(m_letztesEreignis));
+    QVERIFY2(b.Auszahlungskurs == 0.0 || (b.Auszahlungskurs >= 60.0 && b.Auszahlungskurs <= 100.0),
+             qPrintable(m_letztesEreignis));
+    QVERIFY(b.StartMonat <= 11);
+    QVERIFY(b.StartJahr >= ErstesJahr && b.StartJahr <= LetztesJahr);
+    QVERIFY(b.LetzterMonat <= 180);
+    for (double x : {b.Tilgungssatz, b.Monatsrate, b.Jahresrate, b.Restschuld, b.Zinssumme, b.Tilgungssumme})
+        QVERIFY2(Endlich(x), qPrintable(m_letztesEreignis));
+    for (int i = 0; i <= b.LetzterMonat; ++i) {
+        const TMonatszeile& z = b.Monate[i];
+        for (double x : {z.Anfangsbestand, z.Zins, z.Tilgung, z.Endbestand, z.Sonderbetrag, z.ZinsKumuliert,
+                         z.TilgungKumuliert, z.SonderKumuliert})
+            QVERIFY2(Endlich(x), qPrintable(m_letztesEreignis));
+    }
+
+    // The summary shows the record: a value label is empty or reads back to
+    // its figure.
+    const auto zeigt = [this](const QLabel* label, double wert) {
+        if (label->text().isEmpty())
+            return;
+        QVERIFY2(std::fabs(Zahl(label->text()) - std::fabs(wert)) < 0.006,
+                 qPrintable(label->objectName() + u": "_s + label->text() + u" / "_s + m_letztesEreignis));
+    };
+    zeigt(m_f->Label32, b.Restschuld);
+    zeigt(m_f->Label33, b.Zinssumme);
+    zeigt(m_f->Label24, b.Tilgungssumme);
+
+    // The month detail shows the chosen month.
+    const int p = m_f->TB1->value();
+    QVERIFY(p >= 0 && p <= 180);
+    const TMonatszeile& z = b.Monate[p];
+    QCOMPARE(m_f->Label73->text(), Monatstext(z.Monat, z.Jahr));
+    QCOMPARE(m_f->Label76->text(), Waehrung(z.Anfangsbestand));
+    QCOMPARE(m_f->Label80->text(), Waehrung(z.Endbestand));
+    QCOMPARE(m_f->Label77->text(), Waehrung(z.Zins));
+
+    // The chart holds one value per month of the schedule, each its balance.
+    const auto* diagramm = qobject_cast<const Saldodiagramm*>(m_f->Chart1);
+    QVERIFY(diagramm);
+    const QList<double>& punkte = diagramm->punkte();
+    QVERIFY(punkte.size() >= b.LetzterMonat + 1);
+    for (int i = 0; i <= b.LetzterMonat; ++i)
+        QVERIFY2(punkte[i] == b.Monate[i].Endbestand, qPrintable(m_letztesEreignis));
+}
+
+QTEST_MAIN(ZufallTest)
+#include "tst_zufall.moc"
