@@ -38,6 +38,19 @@ inline bool Verwendbar(double v)
     return std::isfinite(v) && std::fabs(v) < 2147483648.0;
 }
 
+// The amounts a run computes, back to 0.
+void BetraegeZuruecksetzen(TMonatszeile& m)
+{
+    m.Anfangsbestand = 0.0;
+    m.Zins = 0.0;
+    m.ZinsKumuliert = 0.0;
+    m.Tilgung = 0.0;
+    m.TilgungKumuliert = 0.0;
+    m.Rate = 0.0;
+    m.Endbestand = 0.0;
+    m.SonderKumuliert = 0.0;
+}
+
 } // namespace
 
 void MonateInitialisieren(TBerechnung& b)
@@ -174,14 +187,7 @@ bool BerechnungVorbereiten(TBerechnung& b)
     }
     for (int i = 0; i < MonateAnzahl; ++i) {
         TMonatszeile& m = b.Monate[i];
-        m.Anfangsbestand = 0.0;
-        m.Zins = 0.0;
-        m.ZinsKumuliert = 0.0;
-        m.Tilgung = 0.0;
-        m.TilgungKumuliert = 0.0;
-        m.Rate = 0.0;
-        m.Endbestand = 0.0;
-        m.SonderKumuliert = 0.0;
+        BetraegeZuruecksetzen(m);
         const int monat = b.StartMonat + i;
         m.Monat = static_cast<uint16_t>(monat % 12 + 1);
         m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
@@ -201,6 +207,9 @@ bool BerechnungVorbereiten(TBerechnung& b)
     const Extended a = E(b.Anfangsbetrag);
     const Extended z = E(b.Nominalzins);
     const Extended p = static_cast<Extended>(b.Perioden);
+    const double tilgungssatz = b.Tilgungssatz;
+    const double monatsrate = b.Monatsrate;
+    const double jahresrate = b.Jahresrate;
 
     bool wegA = b.Tilgungssatz > 0.0;
     if (!wegA && b.Rueckzahlungsjahre > 0) {
@@ -227,21 +236,81 @@ bool BerechnungVorbereiten(TBerechnung& b)
         b.Jahresrate = Cent((EinHundertstel * z) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     }
+    // A derived figure out of that range (a growth factor that overflows
+    // the power function in way B, a yearly payment of 2^31 DM or more)
+    // cannot be computed with either; the caller's figures stay.
+    if (!Verwendbar(b.Tilgungssatz) || !Verwendbar(b.Monatsrate) || !Verwendbar(b.Jahresrate)) {
+        b.Tilgungssatz = tilgungssatz;
+        b.Monatsrate = monatsrate;
+        b.Jahresrate = jahresrate;
+        return false;
+    }
     return true;
+}
+
+// Every amount the run wrote into rows 0..LetzterMonat and the totals lie
+// inside the range of Runden2. A payment far below the interest lets the
+// balance grow beyond it within the term.
+bool VerlaufVerwendbar(const TBerechnung& b)
+{
+    for (int i = 0; i <= b.LetzterMonat; ++i) {
+        const TMonatszeile& m = b.Monate[i];
+        if (!Verwendbar(m.Anfangsbestand) || !Verwendbar(m.Zins) || !Verwendbar(m.ZinsKumuliert) ||
+            !Verwendbar(m.Tilgung) || !Verwendbar(m.TilgungKumuliert) || !Verwendbar(m.Rate) ||
+            !Verwendbar(m.Endbestand) || !Verwendbar(m.SonderKumuliert))
+            return false;
+    }
+    return Verwendbar(b.Tilgungssumme);
+}
+
+// Preparation and run; a run whose amounts leave the range is taken back
+// whole, so that the record looks as after a stop in the preparation: rows
+// reset, the caller's payment figures, the previous totals and repayment
+// flags. (A lowered special repayment always ends the run with a zero
+// balance, so a run taken back has lowered none.)
+template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
+{
+    const double tilgungssatz = b.Tilgungssatz;
+    const double monatsrate = b.Monatsrate;
+    const double jahresrate = b.Jahresrate;
+    const double restschuld = b.Restschuld;
+    const double zinssumme = b.Zinssumme;
+    const double tilgungssumme = b.Tilgungssumme;
+    if (!BerechnungVorbereiten(b))
+        return;
+    const uint16_t letzter = b.LetzterMonat;
+    bool tilgungFlag[MonateAnzahl];
+    for (int i = 0; i < MonateAnzahl; ++i)
+        tilgungFlag[i] = b.Monate[i].TilgungFlag;
+
+    Verlauf(b);
+    if (VerlaufVerwendbar(b))
+        return;
+
+    b.Tilgungssatz = tilgungssatz;
+    b.Monatsrate = monatsrate;
+    b.Jahresrate = jahresrate;
+    b.Restschuld = restschuld;
+    b.Zinssumme = zinssumme;
+    b.Tilgungssumme = tilgungssumme;
+    b.LetzterMonat = letzter;
+    for (int i = 0; i < MonateAnzahl; ++i) {
+        TMonatszeile& m = b.Monate[i];
+        BetraegeZuruecksetzen(m);
+        m.TilgungFlag = tilgungFlag[i];
+    }
 }
 
 } // namespace
 
 void BerechnungAusfuehrenExakt(TBerechnung& b)
 {
-    if (BerechnungVorbereiten(b))
-        VerlaufBerechnenExakt(b);
+    Ausfuehren<VerlaufBerechnenExakt>(b);
 }
 
 void BerechnungAusfuehren(TBerechnung& b)
 {
-    if (BerechnungVorbereiten(b))
-        VerlaufBerechnen(b);
+    Ausfuehren<VerlaufBerechnen>(b);
 }
 
 void BerechnungAusfuehren()

@@ -112,8 +112,12 @@ void StartLaden(Zustand& s, const TBerechnung& b)
     if (!std::isfinite(b.Anfangsbetrag) || std::fabs(b.Anfangsbetrag) >= 2147483648.0)
         return;
     const TMonatszeile& z = b.Monate[0];
+    // Row 0 keeps its SonderKumuliert unless a special repayment is made in
+    // it; the whole-cent form would write back a -0.0 as +0.0.
+    const bool sonderMinusNull = z.SonderKumuliert == 0.0 && std::signbit(z.SonderKumuliert);
     s.gueltig = AlsCent(Runden2(b.Anfangsbetrag), s.bestand) && AlsCent(z.ZinsKumuliert, s.zinsKum) &&
-                AlsCent(z.TilgungKumuliert, s.tilgungKum) && AlsCent(z.SonderKumuliert, s.sonderKum);
+                AlsCent(z.TilgungKumuliert, s.tilgungKum) && AlsCent(z.SonderKumuliert, s.sonderKum) &&
+                !sonderMinusNull;
     s.bestandBetrag = Betrag(s.bestand);
 }
 
@@ -233,7 +237,9 @@ void VerlaufBerechnenSchnell(TBerechnung& b)
     l.zinsJeCent = b.Nominalzins / (100.0 * static_cast<double>(b.Perioden));
     l.zinsJePeriode = static_cast<Extended>(b.Nominalzins) / static_cast<Extended>(b.Perioden);
     l.rateGueltig = AlsCent(b.Monatsrate, l.rate);
-    l.rateBetrag = b.Monatsrate;
+    // The double of its cents, not Monatsrate itself: a payment of -0.0
+    // has the cents +0, and the direct form's cent value of it is +0.0.
+    l.rateBetrag = Betrag(l.rate);
     Zustand s;
     StartLaden(s, b);
 
