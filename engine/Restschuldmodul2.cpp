@@ -265,9 +265,9 @@ bool VerlaufVerwendbar(const TBerechnung& b)
 
 // Preparation and run; a run whose amounts leave the range is taken back
 // whole, so that the record looks as after a stop in the preparation: rows
-// reset, the caller's payment figures, the previous totals and repayment
-// flags. (A lowered special repayment always ends the run with a zero
-// balance, so a run taken back has lowered none.)
+// reset, the caller's payment figures, the previous totals, the repayment
+// flags and special repayments as they were (the run may have lowered one
+// before it ended).
 template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
 {
     const double tilgungssatz = b.Tilgungssatz;
@@ -279,9 +279,13 @@ template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
     if (!BerechnungVorbereiten(b))
         return;
     const uint16_t letzter = b.LetzterMonat;
-    bool tilgungFlag[MonateAnzahl];
+    struct Marke
+    {
+        double sonderbetrag;
+        bool tilgungFlag;
+    } marken[MonateAnzahl];
     for (int i = 0; i < MonateAnzahl; ++i)
-        tilgungFlag[i] = b.Monate[i].TilgungFlag;
+        marken[i] = {b.Monate[i].Sonderbetrag, b.Monate[i].TilgungFlag};
 
     Verlauf(b);
     if (VerlaufVerwendbar(b))
@@ -297,7 +301,8 @@ template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
     for (int i = 0; i < MonateAnzahl; ++i) {
         TMonatszeile& m = b.Monate[i];
         BetraegeZuruecksetzen(m);
-        m.TilgungFlag = tilgungFlag[i];
+        m.Sonderbetrag = marken[i].sonderbetrag;
+        m.TilgungFlag = marken[i].tilgungFlag;
     }
 }
 

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation
     clang-format git
+    clang-16 libclang-rt-16-dev
 )
 
 missing=()

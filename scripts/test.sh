@@ -17,3 +17,6 @@ ctest --preset default
 cmake --preset asan -DZINSOLT_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan
+
+# The fuzz targets, each for a bounded time, both at once.
+bash scripts/fuzz.sh

@@ -226,15 +226,19 @@ TEST(Herleitung, AbgeleiteteZahlAb2Hoch31RechnetNichts)
 }
 
 // A calculation stopped after its run has begun leaves nothing of it
-// behind: the repayment flags of its months stay as they were.
-TEST(Herleitung, AbgebrochenerVerlaufLaesstFlagsUnveraendert)
+// behind: the repayment flags of its months stay as they were, and so does
+// a special repayment that paid off the grown balance.
+TEST(Herleitung, AbgebrochenerVerlaufLaesstMarkenUnveraendert)
 {
     auto b = NeueBerechnung(100000, 1000, 10);
-    b->Monatsrate = 100; // the balance grows by 83 % a month
+    b->Monatsrate = 100; // the balance grows by 83 % a month, past 2^31 DM in month 17
     b->Monate[1].TilgungFlag = false;
+    b->Monate[25].Sondertilgung = true;
+    b->Monate[25].Sonderbetrag = 1e12;
     BerechnungAusfuehren(*b);
     EXPECT_FALSE(b->Monate[1].TilgungFlag);
     EXPECT_TRUE(b->Monate[2].TilgungFlag);
+    EXPECT_EQ(b->Monate[25].Sonderbetrag, 1e12);
     EXPECT_EQ(b->LetzterMonat, 119);
     EXPECT_EQ(b->Monatsrate, 100.0);
     EXPECT_EQ(b->Jahresrate, 0.0);
