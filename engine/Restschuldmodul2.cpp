@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 TBerechnung Berechnung{};
 
@@ -70,19 +69,18 @@ void MonateInitialisieren()
 
 float Potenz(float Basis, float Exponent)
 {
-    const Extended ln = std::log2(static_cast<Extended>(Basis)) * std::numbers::ln2_v<Extended>;
-    return static_cast<float>(std::exp(ln * static_cast<Extended>(Exponent)));
+    return PotenzIn<Extended>(Basis, Exponent);
 }
 
 float TilgungssatzFuerLaufzeit(uint8_t Perioden, float Zinssatz, float Jahre)
 {
     const Extended p = static_cast<Extended>(Perioden);
     const Extended zins = static_cast<Extended>(Zinssatz);
-    const float q = static_cast<float>(1.0L + zins / (100.0L * p));
+    const float q = static_cast<float>(1.0 + zins / (100.0 * p));
     const float n = static_cast<float>(p * static_cast<Extended>(Jahre));
     const Extended x = static_cast<Extended>(Potenz(q, n)) * (EinHundertstel * zins);
-    const float anteil = static_cast<float>(x / (static_cast<Extended>(Potenz(q, n)) - 1.0L));
-    return static_cast<float>((static_cast<Extended>(anteil) - EinHundertstel * zins) * 100.0L);
+    const float anteil = static_cast<float>(x / (static_cast<Extended>(Potenz(q, n)) - 1.0));
+    return static_cast<float>((static_cast<Extended>(anteil) - EinHundertstel * zins) * 100.0);
 }
 
 bool MonatBerechnenExakt(TBerechnung& b, uint16_t i)

@@ -165,8 +165,8 @@ uint16_t SchnelleMonate(const Lauf& l, Zustand& s, TMonatszeile* zeilen, uint16_
             // Too close to a half cent: the extended product of the direct form.
             const Extended e = l.zinsJePeriode * (EinHundertstel * static_cast<Extended>(bestandBetrag));
             const Extended d = static_cast<Extended>(static_cast<double>(e));
-            constexpr Extended runden = 0x1.8p63L; // see Runden2
-            zins = static_cast<double>((d * 100.0L + runden) - runden);
+            constexpr Extended runden = 0x1.8p63; // see Runden2
+            zins = static_cast<double>((d * 100.0 + runden) - runden);
             zinsVersetzt = zins + GanzVersatz;
         }
 

@@ -232,6 +232,7 @@ void Pruefen(const TBerechnung& vor, const TBerechnung& b)
     int64_t zinsSumme = 0;
     int64_t tilgungSumme = 0;
     int64_t sonderSumme = 0;
+    bool ungenau = false;
     for (int i = 0; i <= k; ++i) {
         const TMonatszeile& m = b.Monate[i];
         PRUEFE(IstCentBetrag(m.Anfangsbestand) && IstCentBetrag(m.Zins) && IstCentBetrag(m.ZinsKumuliert) &&
@@ -251,13 +252,15 @@ void Pruefen(const TBerechnung& vor, const TBerechnung& b)
             // one) is rounded twice: off the balance and onto the sum.
             PRUEFE(std::llabs(Cents(m.Endbestand) - bestand) <= 1, i);
             bestand = Cents(m.Endbestand);
+            // It may also leave a balance of 0 that is not a payoff.
+            ungenau = true;
         }
         zinsSumme += Cents(m.Zins);
         tilgungSumme += Cents(m.Tilgung);
         sonderSumme += sonderMonat;
         PRUEFE(Cents(m.ZinsKumuliert) == zinsSumme && Cents(m.TilgungKumuliert) == tilgungSumme, i);
         // Paid off only in the last row; before it the balance stays.
-        PRUEFE(i == k || bestand > 0, i);
+        PRUEFE(i == k || bestand > 0 || ungenau, i);
     }
     PRUEFE(k == vorbereitet || bestand == 0, k);
     for (int i = k + 1; i < MonateAnzahl; ++i)

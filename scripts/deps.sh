@@ -10,11 +10,19 @@ packages=(
     fonts-liberation
     clang-format git
     clang-16 libclang-rt-16-dev
+    libmpfr-dev
+    g++-aarch64-linux-gnu qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
 )
+
+# A package installed for two architectures is named with its own.
+installiert() {
+    dpkg -s "$1" >/dev/null 2>&1 ||
+        { [[ $1 != *:* ]] && dpkg -s "$1:$(dpkg --print-architecture)" >/dev/null 2>&1; }
+}
 
 missing=()
 for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    installiert "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -23,6 +31,10 @@ if [ "$(id -u)" -eq 0 ]; then
     sudo=()
 else
     sudo=(sudo)
+fi
+# The arm64 libraries of the cross build come from Debian's multiarch.
+if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${sudo[@]}" dpkg --add-architecture arm64
 fi
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -20,3 +20,9 @@ ctest --preset asan
 
 # The fuzz targets, each for a bounded time, both at once.
 bash scripts/fuzz.sh
+
+# The engine and its tests built for aarch64 and run under qemu: the same
+# figures where long double is not the x87 type.
+cmake --preset aarch64 -DZINSOLT_WERROR=ON
+cmake --build --preset aarch64
+ctest --preset aarch64
