@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 TBerechnung Berechnung{};
 
@@ -38,6 +37,19 @@ inline bool Verwendbar(double v)
     return std::isfinite(v) && std::fabs(v) < 2147483648.0;
 }
 
+// The amounts a run computes, back to 0.
+void BetraegeZuruecksetzen(TMonatszeile& m)
+{
+    m.Anfangsbestand = 0.0;
+    m.Zins = 0.0;
+    m.ZinsKumuliert = 0.0;
+    m.Tilgung = 0.0;
+    m.TilgungKumuliert = 0.0;
+    m.Rate = 0.0;
+    m.Endbestand = 0.0;
+    m.SonderKumuliert = 0.0;
+}
+
 } // namespace
 
 void MonateInitialisieren(TBerechnung& b)
@@ -57,19 +69,18 @@ void MonateInitialisieren()
 
 float Potenz(float Basis, float Exponent)
 {
-    const Extended ln = std::log2(static_cast<Extended>(Basis)) * std::numbers::ln2_v<Extended>;
-    return static_cast<float>(std::exp(ln * static_cast<Extended>(Exponent)));
+    return PotenzIn<Extended>(Basis, Exponent);
 }
 
 float TilgungssatzFuerLaufzeit(uint8_t Perioden, float Zinssatz, float Jahre)
 {
     const Extended p = static_cast<Extended>(Perioden);
     const Extended zins = static_cast<Extended>(Zinssatz);
-    const float q = static_cast<float>(1.0L + zins / (100.0L * p));
+    const float q = static_cast<float>(1.0 + zins / (100.0 * p));
     const float n = static_cast<float>(p * static_cast<Extended>(Jahre));
     const Extended x = static_cast<Extended>(Potenz(q, n)) * (EinHundertstel * zins);
-    const float anteil = static_cast<float>(x / (static_cast<Extended>(Potenz(q, n)) - 1.0L));
-    return static_cast<float>((static_cast<Extended>(anteil) - EinHundertstel * zins) * 100.0L);
+    const float anteil = static_cast<float>(x / (static_cast<Extended>(Potenz(q, n)) - 1.0));
+    return static_cast<float>((static_cast<Extended>(anteil) - EinHundertstel * zins) * 100.0);
 }
 
 bool MonatBerechnenExakt(TBerechnung& b, uint16_t i)
@@ -175,14 +186,7 @@ void ZeilenZuruecksetzen(TBerechnung& b)
     }
     for (int i = 0; i < MonateAnzahl; ++i) {
         TMonatszeile& m = b.Monate[i];
-        m.Anfangsbestand = 0.0;
-        m.Zins = 0.0;
-        m.ZinsKumuliert = 0.0;
-        m.Tilgung = 0.0;
-        m.TilgungKumuliert = 0.0;
-        m.Rate = 0.0;
-        m.Endbestand = 0.0;
-        m.SonderKumuliert = 0.0;
+        BetraegeZuruecksetzen(m);
         const int monat = b.StartMonat + i;
         m.Monat = static_cast<uint16_t>(monat % 12 + 1);
         m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
@@ -206,6 +210,9 @@ bool ZahlungenHerleiten(TBerechnung& b)
     const Extended a = E(b.Anfangsbetrag);
     const Extended z = E(b.Nominalzins);
     const Extended p = static_cast<Extended>(b.Perioden);
+    const double tilgungssatz = b.Tilgungssatz;
+    const double monatsrate = b.Monatsrate;
+    const double jahresrate = b.Jahresrate;
 
     // The repayment is stated by exactly one figure, tried in this order:
     // the repayment rate, the years of full repayment (which give a rate),
@@ -239,6 +246,15 @@ bool ZahlungenHerleiten(TBerechnung& b)
         b.Jahresrate = Cent((EinHundertstel * z) * a);
         b.Monatsrate = Cent(E(b.Jahresrate) / p);
     }
+    // A derived figure out of that range (a growth factor that overflows
+    // the power function in way B, a yearly payment of 2^31 DM or more)
+    // cannot be computed with either; the caller's figures stay.
+    if (!Verwendbar(b.Tilgungssatz) || !Verwendbar(b.Monatsrate) || !Verwendbar(b.Jahresrate)) {
+        b.Tilgungssatz = tilgungssatz;
+        b.Monatsrate = monatsrate;
+        b.Jahresrate = jahresrate;
+        return false;
+    }
     return true;
 }
 
@@ -251,18 +267,74 @@ bool BerechnungVorbereiten(TBerechnung& b)
     return ZahlungenHerleiten(b);
 }
 
+// Every amount the run wrote into rows 0..LetzterMonat and the totals lie
+// inside the range of Runden2. A payment far below the interest lets the
+// balance grow beyond it within the term.
+bool VerlaufVerwendbar(const TBerechnung& b)
+{
+    for (int i = 0; i <= b.LetzterMonat; ++i) {
+        const TMonatszeile& m = b.Monate[i];
+        if (!Verwendbar(m.Anfangsbestand) || !Verwendbar(m.Zins) || !Verwendbar(m.ZinsKumuliert) ||
+            !Verwendbar(m.Tilgung) || !Verwendbar(m.TilgungKumuliert) || !Verwendbar(m.Rate) ||
+            !Verwendbar(m.Endbestand) || !Verwendbar(m.SonderKumuliert))
+            return false;
+    }
+    return Verwendbar(b.Tilgungssumme);
+}
+
+// Preparation and run; a run whose amounts leave the range is taken back
+// whole, so that the record looks as after a stop in the preparation: rows
+// reset, the caller's payment figures, the previous totals, the repayment
+// flags and special repayments as they were (the run may have lowered one
+// before it ended).
+template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
+{
+    const double tilgungssatz = b.Tilgungssatz;
+    const double monatsrate = b.Monatsrate;
+    const double jahresrate = b.Jahresrate;
+    const double restschuld = b.Restschuld;
+    const double zinssumme = b.Zinssumme;
+    const double tilgungssumme = b.Tilgungssumme;
+    if (!BerechnungVorbereiten(b))
+        return;
+    const uint16_t letzter = b.LetzterMonat;
+    struct Marke
+    {
+        double sonderbetrag;
+        bool tilgungFlag;
+    } marken[MonateAnzahl];
+    for (int i = 0; i < MonateAnzahl; ++i)
+        marken[i] = {b.Monate[i].Sonderbetrag, b.Monate[i].TilgungFlag};
+
+    Verlauf(b);
+    if (VerlaufVerwendbar(b))
+        return;
+
+    b.Tilgungssatz = tilgungssatz;
+    b.Monatsrate = monatsrate;
+    b.Jahresrate = jahresrate;
+    b.Restschuld = restschuld;
+    b.Zinssumme = zinssumme;
+    b.Tilgungssumme = tilgungssumme;
+    b.LetzterMonat = letzter;
+    for (int i = 0; i < MonateAnzahl; ++i) {
+        TMonatszeile& m = b.Monate[i];
+        BetraegeZuruecksetzen(m);
+        m.Sonderbetrag = marken[i].sonderbetrag;
+        m.TilgungFlag = marken[i].tilgungFlag;
+    }
+}
+
 } // namespace
 
 void BerechnungAusfuehrenExakt(TBerechnung& b)
 {
-    if (BerechnungVorbereiten(b))
-        VerlaufBerechnenExakt(b);
+    Ausfuehren<VerlaufBerechnenExakt>(b);
 }
 
 void BerechnungAusfuehren(TBerechnung& b)
 {
-    if (BerechnungVorbereiten(b))
-        VerlaufBerechnen(b);
+    Ausfuehren<VerlaufBerechnen>(b);
 }
 
 void BerechnungAusfuehren()

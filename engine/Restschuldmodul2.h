@@ -67,10 +67,13 @@ void MonateInitialisieren();
 
 // Resets the rows, derives the missing payment figures and runs the schedule.
 // Computes nothing (rows reset, LetzterMonat set, derived figures as the
-// caller wrote them, totals of the previous calculation kept) when the loan
-// amount or the rate rounds to 0 or less, is not finite or reaches 2^31 in
-// magnitude, when Zinsbindung is 0, or when Rueckzahlungsjahre is given but
-// not above TilgungsfreieJahre. LetzterMonat never goes beyond row 180.
+// caller wrote them, totals of the previous calculation and the repayment
+// flags kept) when the loan amount or the rate rounds to 0 or less, when it
+// or a given payment figure is not finite or reaches 2^31 in magnitude, when
+// Zinsbindung is 0, when Rueckzahlungsjahre is given but not above
+// TilgungsfreieJahre, and likewise when a derived payment figure or an
+// amount of the run (a row or a total) is not finite or reaches 2^31 in
+// magnitude. LetzterMonat never goes beyond row 180.
 void BerechnungAusfuehren(TBerechnung& b);
 void BerechnungAusfuehren();
 

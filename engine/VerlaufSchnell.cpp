@@ -112,8 +112,12 @@ void StartLaden(Zustand& s, const TBerechnung& b)
     if (!std::isfinite(b.Anfangsbetrag) || std::fabs(b.Anfangsbetrag) >= 2147483648.0)
         return;
     const TMonatszeile& z = b.Monate[0];
+    // Row 0 keeps its SonderKumuliert unless a special repayment is made in
+    // it; the whole-cent form would write back a -0.0 as +0.0.
+    const bool sonderMinusNull = z.SonderKumuliert == 0.0 && std::signbit(z.SonderKumuliert);
     s.gueltig = AlsCent(Runden2(b.Anfangsbetrag), s.bestand) && AlsCent(z.ZinsKumuliert, s.zinsKum) &&
-                AlsCent(z.TilgungKumuliert, s.tilgungKum) && AlsCent(z.SonderKumuliert, s.sonderKum);
+                AlsCent(z.TilgungKumuliert, s.tilgungKum) && AlsCent(z.SonderKumuliert, s.sonderKum) &&
+                !sonderMinusNull;
     s.bestandBetrag = Betrag(s.bestand);
 }
 
@@ -161,8 +165,8 @@ uint16_t SchnelleMonate(const Lauf& l, Zustand& s, TMonatszeile* zeilen, uint16_
             // Too close to a half cent: the extended product of the direct form.
             const Extended e = l.zinsJePeriode * (EinHundertstel * static_cast<Extended>(bestandBetrag));
             const Extended d = static_cast<Extended>(static_cast<double>(e));
-            constexpr Extended runden = 0x1.8p63L; // see Runden2
-            zins = static_cast<double>((d * 100.0L + runden) - runden);
+            constexpr Extended runden = 0x1.8p63; // see Runden2
+            zins = static_cast<double>((d * 100.0 + runden) - runden);
             zinsVersetzt = zins + GanzVersatz;
         }
 
@@ -233,7 +237,9 @@ void VerlaufBerechnenSchnell(TBerechnung& b)
     l.zinsJeCent = b.Nominalzins / (100.0 * static_cast<double>(b.Perioden));
     l.zinsJePeriode = static_cast<Extended>(b.Nominalzins) / static_cast<Extended>(b.Perioden);
     l.rateGueltig = AlsCent(b.Monatsrate, l.rate);
-    l.rateBetrag = b.Monatsrate;
+    // The double of its cents, not Monatsrate itself: a payment of -0.0
+    // has the cents +0, and the direct form's cent value of it is +0.0.
+    l.rateBetrag = Betrag(l.rate);
     Zustand s;
     StartLaden(s, b);
 

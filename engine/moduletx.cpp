@@ -21,8 +21,8 @@ double Runden2(double x)
     // significand, so the addition itself rounds; the subtraction is exact.
     // k stays an extended whole number (|k| <= 100): converting it to an
     // integer would need a switch of the x87 rounding mode, which is slow.
-    constexpr Extended runden = 0x1.8p63L;
-    const Extended k = (static_cast<Extended>(f) * 100.0L + runden) - runden;
+    constexpr Extended runden = 0x1.8p63;
+    const Extended k = (static_cast<Extended>(f) * 100.0 + runden) - runden;
     const Extended summe = static_cast<Extended>(n) + k * EinHundertstel;
     return static_cast<double>(summe);
 }

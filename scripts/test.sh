@@ -21,5 +21,14 @@ cmake --preset asan -DZINSOLT_WERROR=ON
 cmake --build --preset asan
 ctest --preset asan
 
+# The fuzz targets, each for a bounded time, both at once.
+bash scripts/fuzz.sh
+
+# The engine and its tests built for aarch64 and run under qemu: the same
+# figures where long double is not the x87 type.
+cmake --preset aarch64 -DZINSOLT_WERROR=ON
+cmake --build --preset aarch64
+ctest --preset aarch64
+
 # Installation, smoke test on Xvfb and Debian package, from the default build.
 bash scripts/paket.sh build/default

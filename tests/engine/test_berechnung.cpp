@@ -178,7 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AbbruchFall{"Zins_2_hoch_31", 100000, 2147483648.0, 0, 0},
                     // Years of full repayment, but none after the repayment-free ones.
                     AbbruchFall{"RueckzahlungsjahreGleichTilgungsfreien", 100000, 6, 3, 3},
-                    AbbruchFall{"RueckzahlungsjahreUnterTilgungsfreien", 100000, 6, 2, 5}),
+                    AbbruchFall{"RueckzahlungsjahreUnterTilgungsfreien", 100000, 6, 2, 5},
+                    // Years of full repayment whose growth factor overflows the power function.
+                    AbbruchFall{"Rueckzahlungsjahre_340_Prozent_30_Jahre", 100000, 340, 30, 0},
+                    AbbruchFall{"Rueckzahlungsjahre_36_Prozent_255_Jahre", 100000, 36, 255, 0},
+                    // A payment far below the interest: the balance grows
+                    // beyond 2^31 DM within the term.
+                    AbbruchFall{"Zins_1000_Prozent", 100000, 1000, 0, 0},
+                    AbbruchFall{"Betrag_2_Milliarden_200_Prozent", 2e9, 200, 0, 0}),
     [](const testing::TestParamInfo<AbbruchFall>& i) { return std::string(i.param.name); });
 
 // A payment figure that cannot be computed with stops the run as well,
@@ -200,6 +207,51 @@ TEST(Herleitung, UnbrauchbareZahlungsangabeRechnetNichts)
             EXPECT_EQ(b->Monate[0].Endbestand, 0.0) << "Feld " << feld << " Wert " << wert;
         }
     }
+}
+
+// A derived payment figure of 2^31 or more cannot be rounded to cents; the
+// calculation stops as for an input out of range.
+TEST(Herleitung, AbgeleiteteZahlAb2Hoch31RechnetNichts)
+{
+    auto b = NeueBerechnung(100000, 7, 10);
+    b->Tilgungssatz = 1;
+    BerechnungAusfuehren(*b);
+    ASSERT_EQ(b->Restschuld, 85575.65);
+    b->Darlehensbetrag = 1e9;
+    b->Nominalzins = 20;
+    b->Tilgungssatz = 300; // Jahresrate 3.2e9
+    BerechnungAusfuehren(*b);
+    EXPECT_EQ(b->Tilgungssatz, 300.0);
+    EXPECT_EQ(b->Jahresrate, 8000.0);
+    EXPECT_EQ(b->Monatsrate, 666.67);
+    EXPECT_EQ(b->Restschuld, 85575.65);
+    EXPECT_EQ(b->Monate[0].Endbestand, 0.0);
+
+    // Just below the limit it runs.
+    b->Tilgungssatz = 194;
+    BerechnungAusfuehren(*b);
+    EXPECT_EQ(b->Jahresrate, 2140000000.0);
+    EXPECT_EQ(b->Restschuld, 0.0);
+}
+
+// A calculation stopped after its run has begun leaves nothing of it
+// behind: the repayment flags of its months stay as they were, and so does
+// a special repayment that paid off the grown balance.
+TEST(Herleitung, AbgebrochenerVerlaufLaesstMarkenUnveraendert)
+{
+    auto b = NeueBerechnung(100000, 1000, 10);
+    b->Monatsrate = 100; // the balance grows by 83 % a month, past 2^31 DM in month 17
+    b->Monate[1].TilgungFlag = false;
+    b->Monate[25].Sondertilgung = true;
+    b->Monate[25].Sonderbetrag = 1e12;
+    BerechnungAusfuehren(*b);
+    EXPECT_FALSE(b->Monate[1].TilgungFlag);
+    EXPECT_TRUE(b->Monate[2].TilgungFlag);
+    EXPECT_EQ(b->Monate[25].Sonderbetrag, 1e12);
+    EXPECT_EQ(b->LetzterMonat, 119);
+    EXPECT_EQ(b->Monatsrate, 100.0);
+    EXPECT_EQ(b->Jahresrate, 0.0);
+    EXPECT_EQ(b->Tilgungssatz, 0.0);
 }
 
 TEST(Herleitung, KleinsteBetraegeDieRechnen)

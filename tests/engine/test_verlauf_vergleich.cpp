@@ -131,7 +131,10 @@ void Fuellen(TBerechnung& b, Zufall& z, Art art)
         break;
     }
 
-    b.Tilgungssatz = b.Monatsrate = b.Jahresrate = 0;
+    // A zero payment figure comes with either sign.
+    b.Tilgungssatz = z.Chance(10) ? -0.0 : 0.0;
+    b.Monatsrate = z.Chance(10) ? -0.0 : 0.0;
+    b.Jahresrate = z.Chance(10) ? -0.0 : 0.0;
     const double betrag = b.Darlehensbetrag;
     // The way the repayment is stated: rate, monthly payment, yearly
     // payment, or none (interest only).
@@ -158,6 +161,8 @@ void Fuellen(TBerechnung& b, Zufall& z, Art art)
         if (m.Sondertilgung) {
             const double hoechst = betrag * (z.Chance(10) ? 1.5 : 0.05);
             m.Sonderbetrag = roh ? z.Roh(0, hoechst) : z.Cent(1, static_cast<int64_t>(hoechst * 100.0) + 1);
+            if (z.Chance(5))
+                m.Sonderbetrag = z.Chance(50) ? -0.0 : 0.0;
         }
         if (z.Chance(5))
             m.TilgungFlag = false;
@@ -221,8 +226,10 @@ INSTANTIATE_TEST_SUITE_P(Zufallsplaene, VergleichTest,
                              return std::string(i.param.name);
                          });
 
-// VerlaufBerechnen on its own, with rows that were not reset before and a
-// balance that sits on exact half cents of interest (1.00 DM at 6 %).
+// VerlaufBerechnen on its own, with rows that were not reset before, a
+// balance that sits on exact half cents of interest (1.00 DM at 6 %), and
+// zeros of either sign in the payment, the opening balance and the sums
+// row 0 starts from.
 TEST(Vergleich, VerlaufOhneVorbereitung)
 {
     Zufall z(5);
@@ -236,6 +243,16 @@ TEST(Vergleich, VerlaufOhneVorbereitung)
         schnell->Anfangsbetrag = z.Chance(50) ? 1.0 : z.Cent(1, 100000);
         schnell->Nominalzins = 6;
         schnell->Monatsrate = z.Cent(-100, 500);
+        if (z.Chance(20))
+            schnell->Monatsrate = z.Chance(50) ? -0.0 : 0.0;
+        if (z.Chance(5))
+            schnell->Anfangsbetrag = z.Chance(50) ? -0.0 : 0.0;
+        if (z.Chance(10)) {
+            TMonatszeile& m = schnell->Monate[0];
+            m.ZinsKumuliert = z.Chance(50) ? -0.0 : 0.0;
+            m.TilgungKumuliert = z.Chance(50) ? -0.0 : 0.0;
+            m.SonderKumuliert = z.Chance(50) ? -0.0 : 0.0;
+        }
         schnell->LetzterMonat = static_cast<uint16_t>(z.Ganz(0, 200));
         std::memcpy(exakt.get(), schnell.get(), sizeof(TBerechnung));
         VerlaufBerechnen(*schnell);
