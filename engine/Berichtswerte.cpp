@@ -14,19 +14,19 @@ std::string Monatsangabe(const TMonatszeile& zeile)
 
 std::string WaehrungOderKeine(double betrag)
 {
-    return TextOderKeine(FormatWaehrung(Runden2(betrag)));
+    return Berichtswerte::TextOderKeine(FormatWaehrung(Runden2(betrag)));
 }
 
 } // namespace
 
-std::string TextOderKeine(std::string_view text)
+std::string Berichtswerte::TextOderKeine(std::string_view text)
 {
     if (TextZuZahl(text) > 0)
         return std::string(text);
     return "keine";
 }
 
-std::string BetragWennPositiv(double betrag)
+std::string Berichtswerte::BetragWennPositiv(double betrag)
 {
     if (betrag > 0)
         return FormatWaehrung(betrag);
@@ -51,6 +51,7 @@ double TilgungGesamt(const TMonatszeile& zeile)
 
 Titelwerte TitelwerteBerechnen(const TBerechnung& b)
 {
+    using Berichtswerte::TextOderKeine;
     Titelwerte t;
     t.Darlehensbetrag = TextOderKeine(FormatZahl(b.Darlehensbetrag) + " DM");
     const std::string jahre = std::to_string(b.Zinsbindung);
@@ -69,6 +70,7 @@ Titelwerte TitelwerteBerechnen(const TBerechnung& b)
 
 Zeilenwerte ZeilenwerteBerechnen(const TBerechnung& b, uint16_t zeile)
 {
+    using Berichtswerte::BetragWennPositiv;
     const TMonatszeile& m = b.Monate[std::min<uint16_t>(zeile, MonateAnzahl - 1)];
     Zeilenwerte z;
     z.Monat = Monatsangabe(m);

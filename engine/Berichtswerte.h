@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+// The two text rules; the report's unit offers them on QString under the
+// same names.
+namespace Berichtswerte {
+
 // The text unchanged when TextZuZahl reads a number above 0 from it, else
 // "keine". The decision rests on the printed digits: "0,00 DM" and "0 Jahre"
 // become "keine", a negative value keeps its text with its sign.
@@ -17,6 +21,8 @@ std::string TextOderKeine(std::string_view text);
 
 // The currency text of an amount above 0; the empty text for 0 and below.
 std::string BetragWennPositiv(double betrag);
+
+} // namespace Berichtswerte
 
 // The value labels of the title block.
 struct Titelwerte

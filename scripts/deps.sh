@@ -7,6 +7,10 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    # Qt's own dialogs (the print dialog) in German
+    qt6-translations-l10n
+    # the report's PDF check: pdfinfo, pdftotext, pdftoppm
+    poppler-utils
     fonts-liberation
     clang-format git
 )

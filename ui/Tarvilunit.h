@@ -47,6 +47,8 @@ class QToolButton;
 class QWidget;
 class SpinEdit;
 class Taschenrechner;
+class TDF;
+class TVorSchauForm;
 class TZulageForm;
 
 // The windows the main window opens on demand. They are created after it
@@ -54,6 +56,8 @@ class TZulageForm;
 struct Helferfenster
 {
     TZulageForm* ZulageForm = nullptr;
+    TDF* DF = nullptr;                     // the report
+    TVorSchauForm* VorSchauForm = nullptr; // its print preview
 };
 
 class TRechnerForm : public QMainWindow
@@ -238,6 +242,7 @@ public:
     void ZeigeHinweis(const QString& hinweis);
 
     TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
+    TDF* df() const { return m_helfer.DF; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,9 @@
 
 namespace {
 
+using Berichtswerte::BetragWennPositiv;
+using Berichtswerte::TextOderKeine;
+
 struct TextFall
 {
     const char* name;

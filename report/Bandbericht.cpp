@@ -1,0 +1,300 @@
+#include "report/Bandbericht.h"
+
+#include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The painter's unit while a page is painted: a hundredth of a millimetre,
+// fine enough for whole-number font sizes of the right physical height.
+constexpr double Einheit = 100.0;
+constexpr double Toleranz = 1e-6;
+
+QRectF InEinheiten(const QRectF& mm)
+{
+    return {mm.x() * Einheit, mm.y() * Einheit, mm.width() * Einheit, mm.height() * Einheit};
+}
+
+// The copy of a band that goes onto page `nummer`, with the report's own
+// fields written in.
+GedrucktesBand Abzug(const Berichtsband& band, double oben, int nummer, const QString& datum)
+{
+    GedrucktesBand abzug{band, oben};
+    for (Berichtselement& e : abzug.band.elemente) {
+        if (e.system == Systemfeld::Datum)
+            e.text = datum;
+        else if (e.system == Systemfeld::Seitenzahl)
+            e.text = QString::number(nummer);
+    }
+    return abzug;
+}
+
+// Builds the pages of one run: page header, the title on page 1, column
+// header, detail rows while they fit, page footer at the foot.
+class Seitenbau
+{
+public:
+    Seitenbau(const Bandbericht& bericht, Seitenspeicher& speicher)
+        : m_bericht(bericht), m_speicher(speicher),
+          m_datum(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat))
+    {
+    }
+
+    void detail()
+    {
+        const Berichtsband* d = m_bericht.Detail;
+        if (!d)
+            return;
+        if (!m_offen)
+            neueSeite();
+        else if (m_detailsAufSeite > 0 && m_y + d->hoehe > fussOben() + Toleranz) {
+            seiteSchliessen();
+            neueSeite();
+        }
+        drucke(d);
+        ++m_detailsAufSeite;
+    }
+
+    void ende()
+    {
+        if (m_offen)
+            seiteSchliessen();
+        m_speicher.abschliessen();
+    }
+
+private:
+    double fussOben() const
+    {
+        const double fuss = m_bericht.Seitenfuss ? m_bericht.Seitenfuss->hoehe : 0.0;
+        return PapierHoehe - PapierRand - fuss;
+    }
+
+    void drucke(const Berichtsband* band)
+    {
+        if (!band)
+            return;
+        m_seite.baender.push_back(Abzug(*band, m_y, m_seite.nummer, m_datum));
+        m_y += band->hoehe;
+    }
+
+    void neueSeite()
+    {
+        m_seite = Berichtsseite{};
+        m_seite.nummer = m_speicher.anzahl() + 1;
+        m_y = PapierRand;
+        m_detailsAufSeite = 0;
+        m_offen = true;
+        drucke(m_bericht.Seitenkopf);
+        if (m_seite.nummer == 1)
+            drucke(m_bericht.Titel);
+        drucke(m_bericht.Spaltenkopf);
+    }
+
+    void seiteSchliessen()
+    {
+        if (const Berichtsband* fuss = m_bericht.Seitenfuss)
+            m_seite.baender.push_back(Abzug(*fuss, fussOben(), m_seite.nummer, m_datum));
+        m_offen = false;
+        m_speicher.anfuegen(std::move(m_seite));
+    }
+
+    const Bandbericht& m_bericht;
+    Seitenspeicher& m_speicher;
+    const QString m_datum;
+    Berichtsseite m_seite;
+    double m_y = 0;
+    int m_detailsAufSeite = 0;
+    bool m_offen = false;
+};
+
+void TextMalen(QPainter& maler, const Berichtselement& e, const QPointF& ursprung)
+{
+    const QRectF box = Textbox(e).translated(ursprung);
+    int art = static_cast<int>(e.ausrichtung & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+    if (e.umbrechen)
+        art |= Qt::TextWordWrap;
+    maler.setFont(SchriftInHundertstelmm(e.schrift));
+    maler.setPen(QPen(e.farbe, 0));
+    maler.drawText(InEinheiten(box), art, e.text);
+}
+
+} // namespace
+
+QFont SchriftInHundertstelmm(const Berichtsschrift& schrift)
+{
+    QFont font(schrift.familie);
+    // Points to millimetres: 1 pt = 25.4 / 72 mm.
+    font.setPixelSize(static_cast<int>(std::lround(schrift.punkt * 25.4 / 72.0 * Einheit)));
+    font.setBold(schrift.fett);
+    font.setUnderline(schrift.unterstrichen);
+    // Design metrics: the same text widths on screen, printer and PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QRectF Textbox(const Berichtselement& e)
+{
+    const QFontMetricsF masse(SchriftInHundertstelmm(e.schrift));
+    const double hoehe = e.hoehe > 0 ? e.hoehe : masse.height() / Einheit;
+    if (e.umbrechen)
+        return {e.x, e.y, e.breite, hoehe};
+    const double textBreite = masse.horizontalAdvance(e.text) / Einheit;
+    const Qt::Alignment waagerecht = e.ausrichtung & Qt::AlignHorizontal_Mask;
+    if (e.breite <= 0) {
+        const double x = waagerecht & Qt::AlignHCenter ? (BandBreite - textBreite) / 2 : e.x;
+        return {x, e.y, textBreite, hoehe};
+    }
+    if (textBreite <= e.breite)
+        return {e.x, e.y, e.breite, hoehe};
+    double x = e.x;
+    if (waagerecht & Qt::AlignRight)
+        x = e.x + e.breite - textBreite;
+    else if (waagerecht & Qt::AlignHCenter)
+        x = e.x + (e.breite - textBreite) / 2;
+    return {x, e.y, textBreite, hoehe};
+}
+
+Berichtselement& Berichtsband::element(const QString& elementName)
+{
+    auto it = std::find_if(elemente.begin(), elemente.end(),
+                           [&](const Berichtselement& e) { return e.name == elementName; });
+    Q_ASSERT_X(it != elemente.end(), "Berichtsband::element", qPrintable(elementName));
+    return *it;
+}
+
+const Berichtselement* Berichtsband::finde(const QString& elementName) const
+{
+    for (const Berichtselement& e : elemente)
+        if (e.name == elementName)
+            return &e;
+    return nullptr;
+}
+
+std::vector<const GedrucktesBand*> Berichtsseite::baenderDerArt(Bandart art) const
+{
+    std::vector<const GedrucktesBand*> gefunden;
+    for (const GedrucktesBand& b : baender)
+        if (b.band.art == art)
+            gefunden.push_back(&b);
+    return gefunden;
+}
+
+void Seitenspeicher::anfuegen(Berichtsseite seite)
+{
+    m_seiten.push_back(std::move(seite));
+    emit seiteFertig(anzahl());
+}
+
+void Seitenspeicher::abschliessen()
+{
+    m_fertig = true;
+    emit laufFertig();
+}
+
+std::shared_ptr<Seitenspeicher> Bandbericht::Vorschau()
+{
+    if (m_laeuft)
+        return m_letzter;
+    m_laeuft = true;
+    auto speicher = std::make_shared<Seitenspeicher>();
+    m_letzter = speicher;
+    if (Vorschauanfrage)
+        Vorschauanfrage(speicher);
+    Seitenbau bau(*this, *speicher);
+    while (Datenanfrage && Datenanfrage())
+        bau.detail();
+    bau.ende();
+    m_laeuft = false;
+    return speicher;
+}
+
+void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
+{
+    maler.save();
+    maler.translate(ziel.topLeft());
+    maler.scale(ziel.width() / (PapierBreite * Einheit), ziel.height() / (PapierHoehe * Einheit));
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.fillRect(QRectF(0, 0, PapierBreite * Einheit, PapierHoehe * Einheit), Qt::white);
+    for (const GedrucktesBand& gedruckt : seite.baender) {
+        const QPointF ursprung(PapierRand, gedruckt.oben);
+        for (const Berichtselement& e : gedruckt.band.elemente) {
+            if (!e.aktiv)
+                continue;
+            const double x = (ursprung.x() + e.x) * Einheit;
+            const double y = (ursprung.y() + e.y) * Einheit;
+            switch (e.art) {
+            case Elementart::Text:
+                TextMalen(maler, e, ursprung);
+                break;
+            case Elementart::Waagerechte:
+                maler.setPen(QPen(e.farbe, 0));
+                maler.drawLine(QLineF(x, y, x + e.breite * Einheit, y));
+                break;
+            case Elementart::Senkrechte:
+                maler.setPen(QPen(e.farbe, 0));
+                maler.drawLine(QLineF(x, y, x, y + e.hoehe * Einheit));
+                break;
+            case Elementart::Balken:
+                maler.fillRect(QRectF(x, y, e.breite * Einheit, e.hoehe * Einheit), e.farbe);
+                break;
+            }
+        }
+    }
+    maler.restore();
+}
+
+bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
+{
+    const int anzahl = seiten.anzahl();
+    if (anzahl == 0)
+        return false;
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    drucker.setFullPage(true);
+
+    int von = 1;
+    int bis = anzahl;
+    if (drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0) {
+        von = std::max(1, drucker.fromPage());
+        bis = drucker.toPage() > 0 ? std::min(anzahl, drucker.toPage()) : anzahl;
+    }
+    if (von > bis)
+        return false;
+    // A printer that makes the copies itself gets each page once.
+    const int kopien = drucker.supportsMultipleCopies() ? 1 : std::max(1, drucker.copyCount());
+    const bool sortiert = drucker.collateCopies();
+
+    QPainter maler;
+    if (!maler.begin(&drucker))
+        return false;
+    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
+    // The sheet keeps its proportions on a paper of another shape.
+    const double massstab = std::min(papier.width() / PapierBreite, papier.height() / PapierHoehe);
+    const QRectF ziel(0, 0, PapierBreite * massstab, PapierHoehe * massstab);
+    bool erste = true;
+    auto drucke = [&](int n) {
+        if (!erste)
+            drucker.newPage();
+        erste = false;
+        SeiteMalen(maler, seiten.seite(n), ziel);
+    };
+    if (sortiert) {
+        for (int k = 0; k < kopien; ++k)
+            for (int n = von; n <= bis; ++n)
+                drucke(n);
+    } else {
+        for (int n = von; n <= bis; ++n)
+            for (int k = 0; k < kopien; ++k)
+                drucke(n);
+    }
+    return maler.end();
+}
