@@ -272,6 +272,7 @@ bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
     // A printer that makes the copies itself gets each page once.
     const int kopien = drucker.supportsMultipleCopies() ? 1 : std::max(1, drucker.copyCount());
     const bool sortiert = drucker.collateCopies();
+    const bool rueckwaerts = drucker.pageOrder() == QPrinter::LastPageFirst;
 
     QPainter maler;
     if (!maler.begin(&drucker))
@@ -281,20 +282,20 @@ bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
     const double massstab = std::min(papier.width() / PapierBreite, papier.height() / PapierHoehe);
     const QRectF ziel(0, 0, PapierBreite * massstab, PapierHoehe * massstab);
     bool erste = true;
-    auto drucke = [&](int n) {
+    auto drucke = [&](int i) {
         if (!erste)
             drucker.newPage();
         erste = false;
-        SeiteMalen(maler, seiten.seite(n), ziel);
+        SeiteMalen(maler, seiten.seite(rueckwaerts ? bis - (i - von) : i), ziel);
     };
     if (sortiert) {
         for (int k = 0; k < kopien; ++k)
-            for (int n = von; n <= bis; ++n)
-                drucke(n);
+            for (int i = von; i <= bis; ++i)
+                drucke(i);
     } else {
-        for (int n = von; n <= bis; ++n)
+        for (int i = von; i <= bis; ++i)
             for (int k = 0; k < kopien; ++k)
-                drucke(n);
+                drucke(i);
     }
     return maler.end();
 }

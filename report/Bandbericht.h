@@ -186,7 +186,8 @@ private:
 // wide; the sheet is filled white.
 void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel);
 
-// Prints pages of the store on the printer: A4 landscape, the page range and
-// the number of copies the printer was given (copies made here when the
-// printer cannot make them itself). False when the printer cannot start.
+// Prints pages of the store on the printer: A4 landscape, the page range,
+// the page order and the number of copies the printer was given (copies
+// made here, collated or not, when the printer cannot make them itself).
+// False when there is nothing to print or the printer cannot start.
 bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten);

@@ -206,14 +206,15 @@ Berichtsband Detail()
 {
     Berichtsband band{u"QRBand2"_s, Bandart::Detail, 5.0, {}};
     band.elemente.push_back(Beschriftung(u"QRLabel31"_s, 2.6, 0, {}, Arial(9), Qt::AlignLeft, 28.0, 4.5));
-    // 5.3 mm high in a row of 5.0: the bars of consecutive rows join.
+    for (const Spalte& s : Spalten)
+        band.elemente.push_back(Beschriftung(s.wert, s.x, 0, {}, Arial(9), Qt::AlignRight, s.breite, 4.5));
+    band.elemente.push_back(Waagerechte(u"QRShape3"_s, LinieX, 4.4, LinieBreite));
+    // 5.3 mm high in a row of 5.0: the bars of consecutive rows join. They
+    // lie above the December rule, so that it does not cut their columns.
     band.elemente.push_back(Balken(u"sZinszahlung"_s, 31.8, 0, 5.3, Farbe::Navy));
     band.elemente.push_back(Balken(u"sTilgungszahlung"_s, 34.4, 0, 5.3, Farbe::Gruen));
     band.elemente.push_back(Balken(u"sAussetzung"_s, 37.0, 0, 5.3, Farbe::Maroon));
     band.elemente.push_back(Balken(u"sSondertilgung"_s, 39.7, 0, 5.3, Farbe::Lime));
-    for (const Spalte& s : Spalten)
-        band.elemente.push_back(Beschriftung(s.wert, s.x, 0, {}, Arial(9), Qt::AlignRight, s.breite, 4.5));
-    band.elemente.push_back(Waagerechte(u"QRShape3"_s, LinieX, 4.4, LinieBreite));
     return band;
 }
 

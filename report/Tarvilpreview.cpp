@@ -49,6 +49,8 @@ QScrollBar* Leiste(QWidget* eltern, const QString& name, QRect ort, int minimum,
     leiste->setGeometry(ort);
     leiste->setRange(minimum, maximum);
     leiste->setValue(wert);
+    // The arrow keys as the arrows: the right one to the larger value.
+    leiste->setInvertedControls(false);
     return leiste;
 }
 
@@ -113,6 +115,7 @@ TVorSchauForm::TVorSchauForm(QWidget* parent) : QWidget(parent)
     Panel2 = Gruppe(Panel1, u"Panel2"_s, 170);
     Label2 = Beschriftung(Panel2, u"Label2"_s, {}, QRect(10, 5, 151, 13), Qt::AlignHCenter);
     Seite = Leiste(Panel2, u"Seite"_s, QRect(10, 20, 151, 16), 1, 1, 1);
+    Seite->setPageStep(1);
     Seite->setEnabled(false);
     reihe->addWidget(Panel2);
 
