@@ -6,7 +6,7 @@
 #include "report/TarvilDrucken.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <cstdio>
 
@@ -23,9 +23,7 @@ int main(int argc, char** argv)
     TDF df;
     df.BerichtErstellen();
 
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(QString::fromLocal8Bit(argv[1]));
-    drucker.setDocName(u"Darlehensverlauf"_s);
-    return SeitenDrucken(drucker, *df.Seiten()) ? 0 : 1;
+    QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
+    pdf.setTitle(u"Darlehensverlauf"_s);
+    return SeitenSchreiben(pdf, *df.Seiten()) ? 0 : 1;
 }

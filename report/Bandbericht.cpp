@@ -7,10 +7,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace {
 
@@ -116,15 +118,76 @@ private:
     bool m_offen = false;
 };
 
-void TextMalen(QPainter& maler, const Berichtselement& e, const QPointF& ursprung)
+// The fonts of a page, each made once: a page uses only a few.
+class Schriften
 {
-    const QRectF box = Textbox(e).translated(ursprung);
-    int art = static_cast<int>(e.ausrichtung & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip;
+public:
+    struct Schrift
+    {
+        Berichtsschrift art;
+        QFont font;
+        QFontMetricsF masse;
+    };
+
+    const Schrift& zu(const Berichtsschrift& art)
+    {
+        for (const Schrift& s : m_schriften)
+            if (s.art == art)
+                return s;
+        const QFont font = SchriftInHundertstelmm(art);
+        m_schriften.push_back({art, font, QFontMetricsF(font)});
+        return m_schriften.back();
+    }
+
+private:
+    std::deque<Schrift> m_schriften; // keeps its elements in place
+};
+
+// The box of a label (see Textbox) with the width of its text.
+QRectF TextboxMit(const Berichtselement& e, const QFontMetricsF& masse, double& textBreite)
+{
+    const double hoehe = e.hoehe > 0 ? e.hoehe : masse.height() / Einheit;
+    textBreite = e.umbrechen ? e.breite : masse.horizontalAdvance(e.text) / Einheit;
     if (e.umbrechen)
-        art |= Qt::TextWordWrap;
-    maler.setFont(SchriftInHundertstelmm(e.schrift));
+        return {e.x, e.y, e.breite, hoehe};
+    const Qt::Alignment waagerecht = e.ausrichtung & Qt::AlignHorizontal_Mask;
+    if (e.breite <= 0) {
+        const double x = waagerecht & Qt::AlignHCenter ? (BandBreite - textBreite) / 2 : e.x;
+        return {x, e.y, textBreite, hoehe};
+    }
+    if (textBreite <= e.breite)
+        return {e.x, e.y, e.breite, hoehe};
+    double x = e.x;
+    if (waagerecht & Qt::AlignRight)
+        x = e.x + e.breite - textBreite;
+    else if (waagerecht & Qt::AlignHCenter)
+        x = e.x + (e.breite - textBreite) / 2;
+    return {x, e.y, textBreite, hoehe};
+}
+
+void TextMalen(QPainter& maler, Schriften& schriften, const Berichtselement& e, const QPointF& ursprung)
+{
+    if (e.text.isEmpty())
+        return;
+    const Schriften::Schrift& schrift = schriften.zu(e.schrift);
+    double textBreite = 0;
+    const QRectF box = TextboxMit(e, schrift.masse, textBreite).translated(ursprung);
+    maler.setFont(schrift.font);
     maler.setPen(QPen(e.farbe, 0));
-    maler.drawText(InEinheiten(box), art, e.text);
+    if (e.umbrechen) {
+        const int art = static_cast<int>(e.ausrichtung & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                        Qt::TextDontClip | Qt::TextWordWrap;
+        maler.drawText(InEinheiten(box), art, e.text);
+        return;
+    }
+    // One line at the top of its box, placed by its alignment.
+    const Qt::Alignment waagerecht = e.ausrichtung & Qt::AlignHorizontal_Mask;
+    double links = box.x();
+    if (waagerecht & Qt::AlignRight)
+        links = box.right() - textBreite;
+    else if (waagerecht & Qt::AlignHCenter)
+        links = box.center().x() - textBreite / 2;
+    maler.drawText(QPointF(links * Einheit, box.y() * Einheit + schrift.masse.ascent()), e.text);
 }
 
 } // namespace
@@ -143,24 +206,8 @@ QFont SchriftInHundertstelmm(const Berichtsschrift& schrift)
 
 QRectF Textbox(const Berichtselement& e)
 {
-    const QFontMetricsF masse(SchriftInHundertstelmm(e.schrift));
-    const double hoehe = e.hoehe > 0 ? e.hoehe : masse.height() / Einheit;
-    if (e.umbrechen)
-        return {e.x, e.y, e.breite, hoehe};
-    const double textBreite = masse.horizontalAdvance(e.text) / Einheit;
-    const Qt::Alignment waagerecht = e.ausrichtung & Qt::AlignHorizontal_Mask;
-    if (e.breite <= 0) {
-        const double x = waagerecht & Qt::AlignHCenter ? (BandBreite - textBreite) / 2 : e.x;
-        return {x, e.y, textBreite, hoehe};
-    }
-    if (textBreite <= e.breite)
-        return {e.x, e.y, e.breite, hoehe};
-    double x = e.x;
-    if (waagerecht & Qt::AlignRight)
-        x = e.x + e.breite - textBreite;
-    else if (waagerecht & Qt::AlignHCenter)
-        x = e.x + (e.breite - textBreite) / 2;
-    return {x, e.y, textBreite, hoehe};
+    double textBreite = 0;
+    return TextboxMit(e, QFontMetricsF(SchriftInHundertstelmm(e.schrift)), textBreite);
 }
 
 Berichtselement& Berichtsband::element(const QString& elementName)
@@ -224,6 +271,7 @@ void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
     maler.scale(ziel.width() / (PapierBreite * Einheit), ziel.height() / (PapierHoehe * Einheit));
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.fillRect(QRectF(0, 0, PapierBreite * Einheit, PapierHoehe * Einheit), Qt::white);
+    Schriften schriften;
     for (const GedrucktesBand& gedruckt : seite.baender) {
         const QPointF ursprung(PapierRand, gedruckt.oben);
         for (const Berichtselement& e : gedruckt.band.elemente) {
@@ -233,7 +281,7 @@ void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
             const double y = (ursprung.y() + e.y) * Einheit;
             switch (e.art) {
             case Elementart::Text:
-                TextMalen(maler, e, ursprung);
+                TextMalen(maler, schriften, e, ursprung);
                 break;
             case Elementart::Waagerechte:
                 maler.setPen(QPen(e.farbe, 0));
@@ -252,43 +300,29 @@ void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
     maler.restore();
 }
 
-bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
+bool SeitenAusgeben(QPagedPaintDevice& geraet, const Seitenspeicher& seiten, const Druckauftrag& auftrag)
 {
     const int anzahl = seiten.anzahl();
-    if (anzahl == 0)
-        return false;
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    drucker.setFullPage(true);
-
-    int von = 1;
-    int bis = anzahl;
-    if (drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0) {
-        von = std::max(1, drucker.fromPage());
-        bis = drucker.toPage() > 0 ? std::min(anzahl, drucker.toPage()) : anzahl;
-    }
+    const int von = std::max(1, auftrag.von);
+    const int bis = auftrag.bis > 0 ? std::min(anzahl, auftrag.bis) : anzahl;
     if (von > bis)
         return false;
-    // A printer that makes the copies itself gets each page once.
-    const int kopien = drucker.supportsMultipleCopies() ? 1 : std::max(1, drucker.copyCount());
-    const bool sortiert = drucker.collateCopies();
-    const bool rueckwaerts = drucker.pageOrder() == QPrinter::LastPageFirst;
+    const int kopien = std::max(1, auftrag.kopien);
 
     QPainter maler;
-    if (!maler.begin(&drucker))
+    if (!maler.begin(&geraet))
         return false;
-    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
     // The sheet keeps its proportions on a paper of another shape.
-    const double massstab = std::min(papier.width() / PapierBreite, papier.height() / PapierHoehe);
+    const double massstab = std::min(geraet.width() / PapierBreite, geraet.height() / PapierHoehe);
     const QRectF ziel(0, 0, PapierBreite * massstab, PapierHoehe * massstab);
     bool erste = true;
     auto drucke = [&](int i) {
         if (!erste)
-            drucker.newPage();
+            geraet.newPage();
         erste = false;
-        SeiteMalen(maler, seiten.seite(rueckwaerts ? bis - (i - von) : i), ziel);
+        SeiteMalen(maler, seiten.seite(auftrag.rueckwaerts ? bis - (i - von) : i), ziel);
     };
-    if (sortiert) {
+    if (auftrag.sortiert) {
         for (int k = 0; k < kopien; ++k)
             for (int i = von; i <= bis; ++i)
                 drucke(i);
@@ -298,4 +332,28 @@ bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
                 drucke(i);
     }
     return maler.end();
+}
+
+bool SeitenSchreiben(QPdfWriter& pdf, const Seitenspeicher& seiten)
+{
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    return SeitenAusgeben(pdf, seiten, {});
+}
+
+bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
+{
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    drucker.setFullPage(true);
+
+    Druckauftrag auftrag;
+    if (drucker.printRange() == QPrinter::PageRange && drucker.fromPage() > 0) {
+        auftrag.von = drucker.fromPage();
+        auftrag.bis = drucker.toPage();
+    }
+    // A printer that makes the copies itself gets each page once.
+    auftrag.kopien = drucker.supportsMultipleCopies() ? 1 : drucker.copyCount();
+    auftrag.sortiert = drucker.collateCopies();
+    auftrag.rueckwaerts = drucker.pageOrder() == QPrinter::LastPageFirst;
+    return SeitenAusgeben(drucker, seiten, auftrag);
 }

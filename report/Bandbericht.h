@@ -19,7 +19,9 @@
 #include <vector>
 
 class QFont;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 // The paper: A4 landscape with a margin of 10 mm on every side.
@@ -186,8 +188,25 @@ private:
 // wide; the sheet is filled white.
 void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel);
 
-// Prints pages of the store on the printer: A4 landscape, the page range,
-// the page order and the number of copies the printer was given (copies
-// made here, collated or not, when the printer cannot make them itself).
-// False when there is nothing to print or the printer cannot start.
+// Which pages go out, how often and in which order.
+struct Druckauftrag
+{
+    int von = 1; // first page, counted from 1
+    int bis = 0; // last page; 0 or beyond the last: up to the last
+    int kopien = 1;
+    bool sortiert = true;     // collated: the whole range, then again
+    bool rueckwaerts = false; // last page first
+};
+
+// Paints the pages of the job onto a printer or PDF writer, one sheet each,
+// through SeiteMalen. False when no page is in the range or the device
+// cannot start.
+bool SeitenAusgeben(QPagedPaintDevice& geraet, const Seitenspeicher& seiten, const Druckauftrag& auftrag);
+
+// Every page as a PDF file of landscape A4 sheets.
+bool SeitenSchreiben(QPdfWriter& pdf, const Seitenspeicher& seiten);
+
+// Prints on the printer, A4 landscape, with the page range, the page order
+// and the number of copies it was given (copies made here, collated or not,
+// when the printer cannot make them itself).
 bool SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten);
