@@ -1,11 +1,15 @@
 #include "ui/Programmstart.h"
 
+#include "report/TarvilDrucken.h"
+#include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "ui/Info.h"
 #include "ui/Tarvilunit.h"
 #include "ui/ehfunit.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +23,8 @@ Programmfenster::~Programmfenster()
     if (RechnerForm)
         RechnerForm->setHelferfenster({});
     ZulageForm.reset();
+    VorSchauForm.reset();
+    DF.reset();
     InfoForm.reset();
     RechnerForm.reset();
 }
@@ -33,7 +39,17 @@ Programmfenster ProgrammStarten(QApplication& app)
     QApplication::setApplicationName(u"Zinsolt 3.0"_s);
     QApplication::setStyle(u"Fusion"_s);
     QApplication::setFont(Fensterschrift());
-    Q_UNUSED(app);
+
+    // Qt's own dialogs in German, once per application.
+    const QString uebersetzungName = u"QtDeutsch"_s;
+    if (!app.findChild<QTranslator*>(uebersetzungName, Qt::FindDirectChildrenOnly)) {
+        auto* uebersetzung = new QTranslator(&app);
+        uebersetzung->setObjectName(uebersetzungName);
+        if (uebersetzung->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(uebersetzung);
+        else
+            delete uebersetzung;
+    }
 
     // The windows, hidden, in their fixed order. Creating the main window
     // runs the first calculation.
@@ -42,12 +58,17 @@ Programmfenster ProgrammStarten(QApplication& app)
     fenster.RechnerForm->setObjectName(u"RechnerForm"_s);
     fenster.InfoForm = std::make_unique<TInfoForm>();
     fenster.InfoForm->setObjectName(u"InfoForm"_s);
+    fenster.DF = std::make_unique<TDF>();
+    fenster.VorSchauForm = std::make_unique<TVorSchauForm>();
+    fenster.DF->setVorschau(fenster.VorSchauForm.get());
     fenster.ZulageForm = std::make_unique<TZulageForm>();
     fenster.ZulageForm->setObjectName(u"ZulageForm"_s);
 
     Helferfenster helfer;
     helfer.InfoForm = fenster.InfoForm.get();
     helfer.ZulageForm = fenster.ZulageForm.get();
+    helfer.DF = fenster.DF.get();
+    helfer.VorSchauForm = fenster.VorSchauForm.get();
     fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;
 }

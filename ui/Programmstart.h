@@ -5,8 +5,10 @@
 #include <memory>
 
 class QApplication;
+class TDF;
 class TInfoForm;
 class TRechnerForm;
+class TVorSchauForm;
 class TZulageForm;
 
 // The program's windows. Each is created once, hidden, and lives as long as
@@ -21,10 +23,13 @@ struct Programmfenster
 
     std::unique_ptr<TRechnerForm> RechnerForm;
     std::unique_ptr<TInfoForm> InfoForm;
+    std::unique_ptr<TDF> DF;
+    std::unique_ptr<TVorSchauForm> VorSchauForm;
     std::unique_ptr<TZulageForm> ZulageForm;
 };
 
-// Sets the application title, style and font and creates the windows,
+// Sets the application title, style and font, loads Qt's German texts for
+// its own dialogs (the print dialog) and creates the windows,
 // hidden, in their fixed order (the main window first; its creation runs the
 // first calculation), then hands the helper windows to the main window. The
 // caller shows RechnerForm and runs the event loop.

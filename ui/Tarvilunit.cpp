@@ -3,6 +3,7 @@
 // window sets when it is created.
 #include "ui/Tarvilunit.h"
 
+#include "report/TarvilDrucken.h"
 #include "teile/Aussehen.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/Gruppenrahmen.h"
@@ -365,7 +366,10 @@ void TRechnerForm::Beenden1Click()
 
 void TRechnerForm::Berechnungdrucken1Click()
 {
-    // The report and its print preview are not built yet.
+    // Reports what the last calculation left in Berechnung: a field being
+    // typed into is not left, so its value is not taken.
+    if (m_helfer.DF)
+        m_helfer.DF->BerichtErstellen();
 }
 
 void TRechnerForm::ber1Click()

@@ -59,7 +59,9 @@ class QToolButton;
 class QWidget;
 class SpinEdit;
 class Taschenrechner;
+class TDF;
 class TInfoForm;
+class TVorSchauForm;
 class TZulageForm;
 
 // The windows the main window opens on demand. They are created after it
@@ -68,6 +70,8 @@ struct Helferfenster
 {
     TZulageForm* ZulageForm = nullptr;
     TInfoForm* InfoForm = nullptr;
+    TDF* DF = nullptr;                     // the report
+    TVorSchauForm* VorSchauForm = nullptr; // its print preview
 };
 
 class TRechnerForm : public QMainWindow
@@ -252,6 +256,7 @@ public:
     void ZeigeHinweis(const QString& hinweis);
 
     TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
+    TDF* df() const { return m_helfer.DF; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

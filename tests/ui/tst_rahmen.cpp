@@ -3,6 +3,8 @@
 // its shortcuts, the disclaimer strip and the notes panel that follows the
 // mouse.
 #include "engine/Restschuldmodul2.h"
+#include "report/TarvilDrucken.h"
+#include "report/Tarvilpreview.h"
 #include "teile/SpinEdit.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
@@ -327,6 +329,14 @@ void RahmenTest::druckenVerlaesstDasFeldNicht()
     QCOMPARE(QApplication::focusWidget(), m_f->Edit1);
     QCOMPARE(m_f->Edit1->text(), u"250000"_s);
     QCOMPARE(Berechnung.Darlehensbetrag, 0.0);
+    // The report shows the last calculation, without the typed amount.
+    QCOMPARE(m_programm.DF->element(u"QRLabel15"_s).text, u"keine"_s);
+    QVERIFY(m_programm.VorSchauForm->isVisible());
+    m_programm.VorSchauForm->close();
+    m_f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_f));
+    QCOMPARE(QApplication::focusWidget(), m_f->Edit1);
+    QCOMPARE(m_f->Edit1->text(), u"250000"_s);
     m_f->Edit1->clear();
 }
 

@@ -1,0 +1,346 @@
+#include "report/TarvilDrucken.h"
+
+#include "engine/Berichtswerte.h"
+#include "engine/Restschuldmodul2.h"
+#include "report/Seitenvorschau.h"
+#include "report/Tarvilpreview.h"
+#include "teile/Aussehen.h"
+#include "teile/Zahltexte.h"
+
+#include <QScrollBar>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fonts of the design, each replaced by its metric twin.
+Berichtsschrift Arial(double punkt, bool fett = false, bool unterstrichen = false)
+{
+    return {u"Liberation Sans"_s, punkt, fett, unterstrichen};
+}
+
+Berichtsschrift TimesNewRoman(double punkt, bool fett)
+{
+    return {u"Liberation Serif"_s, punkt, fett, false};
+}
+
+Berichtsschrift MsSansSerif(double punkt)
+{
+    return {u"Liberation Sans"_s, punkt, false, false};
+}
+
+Berichtselement Beschriftung(const QString& name, double x, double y, const QString& text,
+                             const Berichtsschrift& schrift = Arial(11),
+                             Qt::Alignment ausrichtung = Qt::AlignLeft, double breite = 0, double hoehe = 0)
+{
+    Berichtselement e;
+    e.name = name;
+    e.x = x;
+    e.y = y;
+    e.breite = breite;
+    e.hoehe = hoehe;
+    e.text = text;
+    e.schrift = schrift;
+    e.ausrichtung = ausrichtung;
+    return e;
+}
+
+Berichtselement Waagerechte(const QString& name, double x, double y, double breite)
+{
+    Berichtselement e;
+    e.name = name;
+    e.art = Elementart::Waagerechte;
+    e.x = x;
+    e.y = y;
+    e.breite = breite;
+    return e;
+}
+
+Berichtselement Senkrechte(const QString& name, double x, double y, double hoehe)
+{
+    Berichtselement e;
+    e.name = name;
+    e.art = Elementart::Senkrechte;
+    e.x = x;
+    e.y = y;
+    e.hoehe = hoehe;
+    return e;
+}
+
+Berichtselement Balken(const QString& name, double x, double y, double hoehe, const QColor& farbe)
+{
+    Berichtselement e;
+    e.name = name;
+    e.art = Elementart::Balken;
+    e.x = x;
+    e.y = y;
+    e.breite = 2.9;
+    e.hoehe = hoehe;
+    e.farbe = farbe;
+    return e;
+}
+
+// The column that draws the rules and the boxes of the cells run across.
+constexpr double LinieX = 2.6;
+constexpr double LinieBreite = 272.5;
+
+Berichtsband Seitenkopf()
+{
+    Berichtsband band{u"QRBand4"_s, Bandart::Seitenkopf, 16.7, {}};
+    band.elemente.push_back(Beschriftung(u"QRLabel1"_s, 0, 1.3, u"Ihr konkreter Darlehensverlauf"_s,
+                                         TimesNewRoman(18, true), Qt::AlignHCenter));
+    Berichtselement datum = Beschriftung(u"QRSysData1"_s, 0, 9.3, {}, Arial(11), Qt::AlignHCenter);
+    datum.system = Systemfeld::Datum;
+    band.elemente.push_back(datum);
+    band.elemente.push_back(Waagerechte(u"QRShape4"_s, LinieX, 15.4, LinieBreite));
+    return band;
+}
+
+Berichtsband Titel()
+{
+    Berichtsband band{u"QRBand1"_s, Bandart::Titel, 56.9, {}};
+    auto& e = band.elemente;
+    const Qt::Alignment rechts = Qt::AlignRight;
+
+    // The parameters, left of the vertical rule.
+    e.push_back(
+        Beschriftung(u"TextGrundlagen"_s, 5.3, 1.3, u"Berechnungsgrundlagen"_s, Arial(11, false, true)));
+    const struct
+    {
+        double y;
+        QString beschriftung;
+        QString wert;
+        Qt::Alignment ausrichtung;
+    } grundlagen[] = {
+        {7.9, u"Darlehensbetrag"_s, u"QRLabel15"_s, rechts},
+        {13.2, u"Zinsbindungsfrist (Laufzeit des Darlehens)"_s, u"QRLabel16"_s, rechts},
+        {19.8, u"Nominalzinssatz p.a."_s, u"QRLabel18"_s, rechts},
+        {25.1, u"anfänglicher Tilgungssatz p.a."_s, u"QRLabel19"_s, rechts},
+        {31.8, u"Darlehensauszahlung im"_s, u"QRLabel24"_s, Qt::AlignLeft},
+    };
+    for (const auto& g : grundlagen) {
+        e.push_back(Beschriftung(u"Text"_s + g.wert, 10.6, g.y, g.beschriftung));
+        e.push_back(Beschriftung(g.wert, 91.3, g.y, {}, Arial(11), g.ausrichtung, 43.9));
+    }
+    Berichtselement hinweis =
+        Beschriftung(u"QRLabel8"_s, 10.6, 38.4,
+                     u"Ratenzahlungen für Zins und Tilgung erfolgen monatlich jeweils zum "
+                     u"Monatsende und werden sofort verrechnet."_s,
+                     Arial(11), Qt::AlignLeft, 124.6, 9.5);
+    hinweis.umbrechen = true;
+    e.push_back(hinweis);
+    e.push_back(Senkrechte(u"QRShape1"_s, 139.4, 0, 49.2));
+
+    // The results, right of it.
+    e.push_back(
+        Beschriftung(u"TextErgebnisse"_s, 144.2, 1.3, u"Berechnungsergebnisse"_s, Arial(11, false, true)));
+    e.push_back(Beschriftung(u"TextRatenhoehe"_s, 149.5, 9.3, u"Ratenhöhe (Annuitätendarlehen)"_s));
+    e.push_back(Beschriftung(u"TextMonatlich"_s, 210.3, 9.3, u"monatlich"_s));
+    e.push_back(Beschriftung(u"QRLabel57"_s, 230.2, 9.3, {}, Arial(11), rechts, 43.9));
+    e.push_back(Beschriftung(u"TextJaehrlich"_s, 210.3, 14.6, u"jährlich"_s));
+    e.push_back(Beschriftung(u"QRLabel59"_s, 230.2, 14.6, {}, Arial(11), rechts, 43.9));
+    e.push_back(
+        Beschriftung(u"TextRestbetrag1"_s, 149.5, 21.2, u"Darlehensrestbetrag nach"_s, Arial(11, true)));
+    e.push_back(
+        Beschriftung(u"TextRestbetrag2"_s, 149.5, 26.5, u"Ablauf der Zinsbindungsfrist"_s, Arial(11, true)));
+    e.push_back(Beschriftung(u"QRLabel17"_s, 226.2, 26.5, {}, Arial(11, true), rechts, 47.9));
+    e.push_back(Beschriftung(u"TextZinsaufwand"_s, 149.5, 33.1, u"summierter Zinsaufwand"_s));
+    e.push_back(Beschriftung(u"QRLabel21"_s, 230.2, 33.1, {}, Arial(11), rechts, 43.9));
+    e.push_back(Beschriftung(u"TextTilgung"_s, 149.5, 38.4, u"geleistete Tilgung"_s));
+    e.push_back(Beschriftung(u"QRLabel22"_s, 230.2, 38.4, {}, Arial(11), rechts, 43.9));
+    e.push_back(Beschriftung(u"TextSondertilgungen"_s, 153.5, 43.7, u"davon durch Sondertilgungen"_s));
+    e.push_back(Beschriftung(u"QRLabel23"_s, 230.2, 43.7, {}, Arial(11), rechts, 43.9));
+
+    // The disclaimer between two rules across the foot.
+    e.push_back(Waagerechte(u"QRShape10"_s, LinieX, 50.7, LinieBreite));
+    e.push_back(
+        Beschriftung(u"QRLabel54"_s, 2.6, 50.8,
+                     u"Bitte beachten Sie : Aus rechtlichen Gründen möchten wir Sie darauf hinweisen, "
+                     u"daß für die Richtigkeit der genannten Zahlen sowie die Korrektheit der Berechnung "
+                     u"keinerlei Gewähr übernommen werden kann."_s,
+                     MsSansSerif(8), Qt::AlignHCenter, 273.8, 4.2));
+    e.push_back(Waagerechte(u"QRShape2"_s, LinieX, 54.8, LinieBreite));
+    return band;
+}
+
+// The columns shared by the column header and the detail band.
+struct Spalte
+{
+    double x;
+    double breite;
+    QString kopf1;
+    QString kopf2;
+    QString wert; // the detail label
+};
+
+const Spalte Spalten[] = {
+    {43.7, 25.4, u"Restbetrag am"_s, u"Anfang d. Monats"_s, u"QRLabel25"_s},
+    {72.8, 21.4, u"Zinsaufwand"_s, {}, u"QRLabel26"_s},
+    {97.9, 21.4, u"Tilgungs-"_s, u"leistung"_s, u"QRLabel29"_s},
+    {123.0, 24.1, u"Sondertilgung"_s, {}, u"QRLabel30"_s},
+    {150.8, 22.8, u"Summe der"_s, u"Zahlungen"_s, u"QRLabel27"_s},
+    {177.3, 25.4, u"Restbetrag am"_s, u"Ende d. Monats"_s, u"QRLabel28"_s},
+    {215.6, 27.8, u"kummulierter"_s, u"Zinsaufwand"_s, u"QRLabel46"_s},
+    {247.4, 27.8, u"kummulierte"_s, u"Tilgungsleistung"_s, u"QRLabel47"_s},
+};
+
+Berichtsband Spaltenkopf()
+{
+    Berichtsband band{u"QRBand3"_s, Bandart::Spaltenkopf, 9.3, {}};
+    band.elemente.push_back(
+        Beschriftung(u"KopfQRLabel31"_s, 2.6, 0, u"Monat"_s, Arial(9), Qt::AlignLeft, 25.4, 4.0));
+    for (const Spalte& s : Spalten) {
+        band.elemente.push_back(
+            Beschriftung(u"Kopf"_s + s.wert, s.x, 0, s.kopf1, Arial(9), Qt::AlignHCenter, s.breite, 4.0));
+        if (!s.kopf2.isEmpty())
+            band.elemente.push_back(Beschriftung(u"Kopf"_s + s.wert + u"b"_s, s.x, 4.0, s.kopf2, Arial(9),
+                                                 Qt::AlignHCenter, s.breite, 4.0));
+    }
+    band.elemente.push_back(Waagerechte(u"QRShape5"_s, LinieX, 8.3, LinieBreite));
+    return band;
+}
+
+Berichtsband Detail()
+{
+    Berichtsband band{u"QRBand2"_s, Bandart::Detail, 5.0, {}};
+    band.elemente.push_back(Beschriftung(u"QRLabel31"_s, 2.6, 0, {}, Arial(9), Qt::AlignLeft, 28.0, 4.5));
+    for (const Spalte& s : Spalten)
+        band.elemente.push_back(Beschriftung(s.wert, s.x, 0, {}, Arial(9), Qt::AlignRight, s.breite, 4.5));
+    band.elemente.push_back(Waagerechte(u"QRShape3"_s, LinieX, 4.4, LinieBreite));
+    // 5.3 mm high in a row of 5.0: the bars of consecutive rows join. They
+    // lie above the December rule, so that it does not cut their columns.
+    band.elemente.push_back(Balken(u"sZinszahlung"_s, 31.8, 0, 5.3, Farbe::Navy));
+    band.elemente.push_back(Balken(u"sTilgungszahlung"_s, 34.4, 0, 5.3, Farbe::Gruen));
+    band.elemente.push_back(Balken(u"sAussetzung"_s, 37.0, 0, 5.3, Farbe::Maroon));
+    band.elemente.push_back(Balken(u"sSondertilgung"_s, 39.7, 0, 5.3, Farbe::Lime));
+    return band;
+}
+
+Berichtsband Seitenfuss()
+{
+    Berichtsband band{u"QRBand5"_s, Bandart::Seitenfuss, 21.2, {}};
+    auto& e = band.elemente;
+    // The legend: a staircase of falling bars, each caption beside the
+    // next, shorter bar just below its foot.
+    e.push_back(Balken(u"LegendeZins"_s, 31.8, 0, 15.9, Farbe::Navy));
+    e.push_back(Balken(u"LegendeTilgung"_s, 34.4, 0, 11.9, Farbe::Gruen));
+    e.push_back(Balken(u"LegendeAussetzung"_s, 37.0, 0, 7.9, Farbe::Maroon));
+    e.push_back(Balken(u"LegendeSondertilgung"_s, 39.7, 0, 4.0, Farbe::Lime));
+    e.push_back(
+        Beschriftung(u"TextZinszahlung"_s, 34.4, 11.6, u"Zinszahlung"_s, Arial(8), Qt::AlignLeft, 0, 4.0));
+    e.push_back(Beschriftung(u"TextTilgungszahlung"_s, 37.0, 7.7, u"Tilgungszahlung"_s, Arial(8),
+                             Qt::AlignLeft, 0, 4.0));
+    e.push_back(Beschriftung(u"TextTilgungsaussetzung"_s, 39.7, 3.7, u"Tilgungsaussetzung"_s, Arial(8),
+                             Qt::AlignLeft, 0, 4.0));
+    e.push_back(
+        Beschriftung(u"TextSondertilgung"_s, 42.3, 0.0, u"Sondertilgung"_s, Arial(8), Qt::AlignLeft, 0, 4.0));
+    e.push_back(Beschriftung(u"QRLabel53"_s, 259.0, 11.9, u"Seite"_s, Arial(9)));
+    Berichtselement seite = Beschriftung(u"QRSysData2"_s, 267.0, 11.9, {}, Arial(9), Qt::AlignLeft, 8.2);
+    seite.system = Systemfeld::Seitenzahl;
+    e.push_back(seite);
+    return band;
+}
+
+} // namespace
+
+QString TextOderKeine(const QString& text)
+{
+    return Text(Berichtswerte::TextOderKeine(text.toStdString()));
+}
+
+QString BetragWennPositiv(double betrag)
+{
+    return Text(Berichtswerte::BetragWennPositiv(betrag));
+}
+
+TDF::TDF(QObject* parent)
+    : QObject(parent), QRBand4(Seitenkopf()), QRBand1(Titel()), QRBand3(Spaltenkopf()), QRBand2(Detail()),
+      QRBand5(Seitenfuss())
+{
+    setObjectName(u"DF"_s);
+    QuickReport1.Seitenkopf = &QRBand4;
+    QuickReport1.Titel = &QRBand1;
+    QuickReport1.Spaltenkopf = &QRBand3;
+    QuickReport1.Detail = &QRBand2;
+    QuickReport1.Seitenfuss = &QRBand5;
+    QuickReport1.Datenanfrage = [this] {
+        bool MoreData = false;
+        QuickReport1NeedData(MoreData);
+        return MoreData;
+    };
+    QuickReport1.Vorschauanfrage = [this](const std::shared_ptr<Seitenspeicher>& seiten) {
+        QuickReport1Preview(seiten);
+    };
+}
+
+TDF::~TDF() = default;
+
+Berichtselement& TDF::element(const QString& name)
+{
+    for (Berichtsband* band : {&QRBand4, &QRBand1, &QRBand3, &QRBand2, &QRBand5})
+        if (band->finde(name))
+            return band->element(name);
+    return QRBand2.element(name); // asserts: no such element
+}
+
+void TDF::BerichtErstellen()
+{
+    // A run builds all its pages before it returns; none is running here
+    // unless this is called from inside one, which must not restart it.
+    if (QuickReport1.laeuft())
+        return;
+    Zeile = 0;
+
+    const Titelwerte t = TitelwerteBerechnen(Berechnung);
+    element(u"QRLabel15"_s).text = Text(t.Darlehensbetrag);
+    element(u"QRLabel16"_s).text = Text(t.Zinsbindung);
+    element(u"QRLabel18"_s).text = Text(t.Nominalzins);
+    element(u"QRLabel19"_s).text = Text(t.Tilgungssatz);
+    element(u"QRLabel24"_s).text = Text(t.Auszahlung);
+    element(u"QRLabel57"_s).text = Text(t.Monatsrate);
+    element(u"QRLabel59"_s).text = Text(t.Jahresrate);
+    element(u"QRLabel17"_s).text = Text(t.Restschuld);
+    element(u"QRLabel21"_s).text = Text(t.Zinssumme);
+    element(u"QRLabel22"_s).text = Text(t.Tilgungssumme);
+    element(u"QRLabel23"_s).text = Text(t.Sondertilgungen);
+
+    m_seiten = QuickReport1.Vorschau();
+}
+
+void TDF::QuickReport1NeedData(bool& MoreData)
+{
+    if (Zeile > LetzteBerichtszeile(Berechnung)) {
+        MoreData = false;
+        return;
+    }
+    const Zeilenwerte z = ZeilenwerteBerechnen(Berechnung, Zeile);
+    Berichtsband& d = QRBand2;
+    d.element(u"QRLabel31"_s).text = Text(z.Monat);
+    d.element(u"QRLabel25"_s).text = Text(z.Anfangsbestand);
+    d.element(u"QRLabel26"_s).text = Text(z.Zins);
+    d.element(u"QRLabel29"_s).text = Text(z.Tilgung);
+    d.element(u"QRLabel30"_s).text = Text(z.Sonderbetrag);
+    d.element(u"QRLabel27"_s).text = Text(z.Summe);
+    d.element(u"QRLabel28"_s).text = Text(z.Endbestand);
+    d.element(u"QRLabel46"_s).text = Text(z.ZinsKumuliert);
+    d.element(u"QRLabel47"_s).text = Text(z.TilgungKumuliert);
+    d.element(u"sTilgungszahlung"_s).aktiv = z.Tilgungsbalken;
+    d.element(u"sAussetzung"_s).aktiv = z.Aussetzungsbalken;
+    d.element(u"sSondertilgung"_s).aktiv = z.Sondertilgungsbalken;
+    d.element(u"QRShape3"_s).aktiv = z.Dezemberlinie;
+    ++Zeile;
+    MoreData = true;
+}
+
+void TDF::QuickReport1Preview(const std::shared_ptr<Seitenspeicher>& seiten)
+{
+    m_seiten = seiten;
+    if (!m_vorschau)
+        return;
+    m_vorschau->QRPreview1->SeitenspeicherSetzen(seiten);
+    m_vorschau->Seite->setMinimum(1);
+    m_vorschau->Seite->setValue(1);
+    m_vorschau->Zeigen();
+}

@@ -1,0 +1,541 @@
+// The schedule report and its print preview: the texts and switches a run
+// prints (read from the pages it built, a few from the painted page), the
+// page layout, printing through the preview, and the preview's page and
+// zoom bars.
+#include "engine/Restschuldmodul2.h"
+#include "report/Bandbericht.h"
+#include "report/Seitenvorschau.h"
+#include "report/TarvilDrucken.h"
+#include "report/Tarvilpreview.h"
+#include "teile/Zahltexte.h"
+#include "ui/Programmstart.h"
+#include "ui/Tarvilunit.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+inline constexpr QRgb Navy = qRgb(0, 0, 128);
+inline constexpr QRgb Gruen = qRgb(0, 128, 0);
+inline constexpr QRgb Maroon = qRgb(128, 0, 0);
+inline constexpr QRgb Lime = qRgb(0, 255, 0);
+inline constexpr QRgb Weiss = qRgb(255, 255, 255);
+
+struct Darlehen
+{
+    double betrag = 250000;
+    double zins = 6.5;
+    double tilgungssatz = 1;
+    double monatsrate = 0;
+    uint8_t jahre = 15;
+    uint16_t startMonat = 0;      // 0 = January
+    bool sondertilgungen = false; // 5.000 DM every March
+    bool aussetzung = false;      // no regular repayment through the third year
+};
+
+// Computes the loan into the program's record, as the calculate operation does.
+void Berechnen(const Darlehen& d)
+{
+    Berechnung = TBerechnung{};
+    MonateInitialisieren();
+    Berechnung.StartMonat = d.startMonat;
+    Berechnung.StartJahr = 1999;
+    Berechnung.Darlehensbetrag = d.betrag;
+    Berechnung.Nominalzins = d.zins;
+    Berechnung.Tilgungssatz = d.tilgungssatz;
+    Berechnung.Monatsrate = d.monatsrate;
+    Berechnung.Zinsbindung = d.jahre;
+    Berechnung.Perioden = 12;
+    for (int i = 0; i < MonateAnzahl; ++i) {
+        if (d.sondertilgungen && i % 12 == 2) {
+            Berechnung.Monate[i].Sondertilgung = true;
+            Berechnung.Monate[i].Sonderbetrag = 5000;
+        }
+        Berechnung.Monate[i].Aussetzung = d.aussetzung && i >= 24 && i < 36;
+    }
+    BerechnungAusfuehren();
+}
+
+// The detail bands of a run, in the order they were printed.
+std::vector<const GedrucktesBand*> Details(const Seitenspeicher& seiten)
+{
+    std::vector<const GedrucktesBand*> zeilen;
+    for (int n = 1; n <= seiten.anzahl(); ++n)
+        for (const GedrucktesBand* b : seiten.seite(n).baenderDerArt(Bandart::Detail))
+            zeilen.push_back(b);
+    return zeilen;
+}
+
+const Berichtselement& Element(const GedrucktesBand* band, const QString& name)
+{
+    const Berichtselement* e = band->band.finde(name);
+    Q_ASSERT(e);
+    return *e;
+}
+
+// The page painted at 4 pixels per millimetre.
+constexpr double PixelProMm = 4.0;
+QImage Gemalt(const Berichtsseite& seite)
+{
+    QImage bild(int(PapierBreite * PixelProMm), int(PapierHoehe * PixelProMm), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    SeiteMalen(maler, seite, QRectF(bild.rect()));
+    return bild;
+}
+
+// The colour in the middle of an element of a printed band.
+QRgb FarbeIn(const QImage& bild, const GedrucktesBand* band, const QString& name)
+{
+    const Berichtselement& e = Element(band, name);
+    const double x = PapierRand + e.x + e.breite / 2;
+    const double y = band->oben + 2.5; // the middle of a 5-mm row
+    return bild.pixel(int(x * PixelProMm), int(y * PixelProMm));
+}
+
+} // namespace
+
+class BerichtTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // The report's content
+    void titelwerte();
+    void keineWerte();
+    void ohneSondertilgung();
+    void mitSondertilgungUndAussetzung();
+    void zeilenUndSeiten_data();
+    void zeilenUndSeiten();
+    void dezember();
+    void leereZelleUndNullCent();
+    void breiterWertWaechstNachLinks();
+    void zweiLaeufeGleich();
+    void seitenBleibenBeiAenderung();
+
+    // Printing
+    void druckenMitBereichUndKopien();
+    void deutscheDialoge();
+
+    // The preview window
+    void eineSeite();
+    void mehrereSeiten();
+    void zoomGrenzenUndNutzerzoom();
+    void breiteEinpassen();
+    void zweiterLaufAufSeite5();
+    void nichtModal();
+
+private:
+    Programmfenster m_programm;
+    TDF* m_df = nullptr;
+    TVorSchauForm* m_vorschau = nullptr;
+
+    std::shared_ptr<const Seitenspeicher> Lauf()
+    {
+        m_df->BerichtErstellen();
+        return m_df->Seiten();
+    }
+    QString Titel(const QString& name) const
+    {
+        const auto titel = m_df->Seiten()->seite(1).baenderDerArt(Bandart::Titel);
+        return titel.empty() ? QString() : Element(titel.front(), name).text;
+    }
+};
+
+void BerichtTest::initTestCase()
+{
+    m_programm = ProgrammStarten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    m_df = m_programm.DF.get();
+    m_vorschau = m_programm.VorSchauForm.get();
+    QVERIFY(m_df && m_vorschau);
+    // Created hidden.
+    QVERIFY(!m_vorschau->isVisible());
+    QCOMPARE(m_vorschau->windowTitle(), u"Druckvorschau"_s);
+    m_programm.RechnerForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_programm.RechnerForm.get()));
+}
+
+void BerichtTest::init()
+{
+    Berechnen(Darlehen{});
+}
+
+void BerichtTest::titelwerte()
+{
+    Berechnen({.sondertilgungen = true});
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel15"_s), u"250.000,00 DM"_s);
+    QCOMPARE(Titel(u"QRLabel16"_s), u"15 Jahre"_s);
+    QCOMPARE(Titel(u"QRLabel18"_s), u"6,50 %"_s);
+    QCOMPARE(Titel(u"QRLabel19"_s), u"1,00 %"_s);
+    QCOMPARE(Titel(u"QRLabel24"_s), u"Januar 1999"_s);
+    QCOMPARE(Titel(u"QRLabel57"_s), u"1.562,50 DM"_s);
+    QCOMPARE(Titel(u"QRLabel59"_s), u"18.750,00 DM"_s);
+    QCOMPARE(Titel(u"QRLabel17"_s), Waehrung(Berechnung.Restschuld));
+    QCOMPARE(Titel(u"QRLabel21"_s), Waehrung(Berechnung.Zinssumme));
+    QCOMPARE(Titel(u"QRLabel22"_s), Waehrung(Berechnung.Tilgungssumme));
+    QCOMPARE(Titel(u"QRLabel23"_s), u"75.000,00 DM"_s); // 15 Marches
+    // The page header with today's date.
+    const GedrucktesBand* kopf = seiten->seite(1).baenderDerArt(Bandart::Seitenkopf).front();
+    QCOMPARE(Element(kopf, u"QRLabel1"_s).text, u"Ihr konkreter Darlehensverlauf"_s);
+    QCOMPARE(Element(kopf, u"QRSysData1"_s).text,
+             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+    Berechnen({.jahre = 1});
+    Lauf();
+    QCOMPARE(Titel(u"QRLabel16"_s), u"1 Jahr"_s);
+}
+
+void BerichtTest::keineWerte()
+{
+    // No repayment given: the rate stays 0.
+    Berechnen({.betrag = 10000, .zins = 6, .tilgungssatz = 0, .jahre = 1});
+    Lauf();
+    QCOMPARE(Titel(u"QRLabel19"_s), u"keine"_s);
+    // Paid off within the term: no remaining debt, printed bold.
+    Berechnen({.betrag = 10000, .zins = 6, .tilgungssatz = 0, .monatsrate = 1000, .jahre = 1});
+    QCOMPARE(Berechnung.Restschuld, 0.0);
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel17"_s), u"keine"_s);
+    QVERIFY(Element(seiten->seite(1).baenderDerArt(Bandart::Titel).front(), u"QRLabel17"_s).schrift.fett);
+}
+
+void BerichtTest::ohneSondertilgung()
+{
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel23"_s), u"keine"_s);
+    const auto zeilen = Details(*seiten);
+    QCOMPARE(zeilen.size(), std::size_t(180));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        QCOMPARE(Element(zeilen[i], u"QRLabel30"_s).text, QString());
+        QVERIFY(!Element(zeilen[i], u"sSondertilgung"_s).aktiv);
+        // The sum of the payments is interest plus repayment.
+        const TMonatszeile& m = Berechnung.Monate[i];
+        QCOMPARE(Element(zeilen[i], u"QRLabel27"_s).text, Waehrung(Runden2(m.Zins + m.Tilgung)));
+    }
+    // On the painted page: navy and green in every row, never lime.
+    const QImage bild = Gemalt(seiten->seite(2));
+    for (const GedrucktesBand* zeile : seiten->seite(2).baenderDerArt(Bandart::Detail)) {
+        QCOMPARE(FarbeIn(bild, zeile, u"sZinszahlung"_s), Navy);
+        QCOMPARE(FarbeIn(bild, zeile, u"sTilgungszahlung"_s), Gruen);
+        QCOMPARE(FarbeIn(bild, zeile, u"sSondertilgung"_s), Weiss);
+    }
+}
+
+void BerichtTest::mitSondertilgungUndAussetzung()
+{
+    Berechnen({.sondertilgungen = true, .aussetzung = true});
+    const auto seiten = Lauf();
+    const auto zeilen = Details(*seiten);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const bool ausgesetzt = i >= 24 && i < 36;
+        const bool sonder = i % 12 == 2;
+        QCOMPARE(Element(zeilen[i], u"sAussetzung"_s).aktiv, ausgesetzt);
+        // Suspended: maroon and not green, although the row's TilgungFlag is set.
+        QCOMPARE(Element(zeilen[i], u"sTilgungszahlung"_s).aktiv, !ausgesetzt);
+        QCOMPARE(Element(zeilen[i], u"sSondertilgung"_s).aktiv, sonder);
+        QCOMPARE(Element(zeilen[i], u"QRLabel30"_s).text, sonder ? u"5.000,00 DM"_s : QString());
+    }
+    QVERIFY(Berechnung.Monate[25].TilgungFlag);
+    // Page 2 holds rows 17 to 44: the suspension of months 24 to 35.
+    const QImage bild = Gemalt(seiten->seite(2));
+    const auto aufSeite2 = seiten->seite(2).baenderDerArt(Bandart::Detail);
+    for (std::size_t k = 0; k < aufSeite2.size(); ++k) {
+        const std::size_t i = 17 + k;
+        const bool ausgesetzt = i >= 24 && i < 36;
+        QCOMPARE(FarbeIn(bild, aufSeite2[k], u"sAussetzung"_s), ausgesetzt ? Maroon : Weiss);
+        QCOMPARE(FarbeIn(bild, aufSeite2[k], u"sTilgungszahlung"_s), ausgesetzt ? Weiss : Gruen);
+        QCOMPARE(FarbeIn(bild, aufSeite2[k], u"sSondertilgung"_s), i % 12 == 2 ? Lime : Weiss);
+    }
+    // The bars of consecutive rows join: no white between two rows.
+    const Berichtselement& zins = Element(aufSeite2.front(), u"sZinszahlung"_s);
+    const int x = int((PapierRand + zins.x + zins.breite / 2) * PixelProMm);
+    const int oben = int(aufSeite2.front()->oben * PixelProMm) + 1;
+    const int unten = int((aufSeite2.back()->oben + 5.0) * PixelProMm);
+    for (int y = oben; y < unten; ++y)
+        QCOMPARE(bild.pixel(x, y), Navy);
+}
+
+void BerichtTest::zeilenUndSeiten_data()
+{
+    QTest::addColumn<int>("letzterMonat");
+    QTest::addColumn<int>("seitenzahl");
+    QTest::addColumn<QList<int>>("zeilenProSeite");
+    QTest::newRow("LetzterMonat 0") << 0 << 1 << QList<int>{1};
+    QTest::newRow("17 rows fill page 1") << 16 << 1 << QList<int>{17};
+    QTest::newRow("18 rows") << 17 << 2 << QList<int>{17, 1};
+    QTest::newRow("15 years") << 179 << 7 << QList<int>{17, 28, 28, 28, 28, 28, 23};
+    QTest::newRow("LetzterMonat 180") << 180 << 7 << QList<int>{17, 28, 28, 28, 28, 28, 24};
+}
+
+void BerichtTest::zeilenUndSeiten()
+{
+    QFETCH(int, letzterMonat);
+    QFETCH(int, seitenzahl);
+    QFETCH(QList<int>, zeilenProSeite);
+    Berechnung.LetzterMonat = uint16_t(letzterMonat);
+    const auto seiten = Lauf();
+    QCOMPARE(seiten->anzahl(), seitenzahl);
+    QVERIFY(seiten->fertig());
+    int zeile = 0;
+    for (int n = 1; n <= seiten->anzahl(); ++n) {
+        const Berichtsseite& seite = seiten->seite(n);
+        // Page header, the title on page 1 only, column header, rows, footer.
+        QCOMPARE(seite.baenderDerArt(Bandart::Seitenkopf).size(), std::size_t(1));
+        QCOMPARE(seite.baenderDerArt(Bandart::Titel).size(), std::size_t(n == 1 ? 1 : 0));
+        QCOMPARE(seite.baenderDerArt(Bandart::Spaltenkopf).size(), std::size_t(1));
+        const auto details = seite.baenderDerArt(Bandart::Detail);
+        QCOMPARE(int(details.size()), zeilenProSeite.at(n - 1));
+        const auto fuss = seite.baenderDerArt(Bandart::Seitenfuss);
+        QCOMPARE(fuss.size(), std::size_t(1));
+        QCOMPARE(fuss.front()->oben, PapierHoehe - PapierRand - 21.2);
+        QCOMPARE(Element(fuss.front(), u"QRSysData2"_s).text, QString::number(n));
+        QCOMPARE(seite.baender.front().oben, PapierRand);
+        QVERIFY(details.back()->oben + 5.0 <= fuss.front()->oben + 1e-9);
+        // Every row once, in order.
+        for (const GedrucktesBand* d : details) {
+            const TMonatszeile& m = Berechnung.Monate[zeile];
+            QCOMPARE(Element(d, u"QRLabel31"_s).text, Monatstext(m.Monat, m.Jahr));
+            ++zeile;
+        }
+    }
+    QCOMPARE(zeile, letzterMonat + 1);
+}
+
+void BerichtTest::dezember()
+{
+    Berechnen({.startMonat = 11});
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel24"_s), u"Dezember 1999"_s);
+    const auto zeilen = Details(*seiten);
+    QCOMPARE(Element(zeilen[0], u"QRLabel31"_s).text, u"Dezember 1999"_s);
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        QCOMPARE(Element(zeilen[i], u"QRShape3"_s).aktiv, i % 12 == 0);
+}
+
+void BerichtTest::leereZelleUndNullCent()
+{
+    Berechnung.Monate[1].Tilgung = 0;
+    Berechnung.Monate[2].Tilgung = 0.004;
+    const auto zeilen = Details(*Lauf());
+    QCOMPARE(Element(zeilen[1], u"QRLabel29"_s).text, QString());
+    QCOMPARE(Element(zeilen[2], u"QRLabel29"_s).text, u"0,00 DM"_s);
+}
+
+void BerichtTest::breiterWertWaechstNachLinks()
+{
+    Berichtselement e = m_df->QRBand2.element(u"QRLabel28"_s);
+    e.text = u"1,00 DM"_s;
+    QCOMPARE(Textbox(e), QRectF(e.x, e.y, e.breite, e.hoehe));
+    e.text = u"9.999.999.999.999,99 DM"_s;
+    const QRectF box = Textbox(e);
+    QVERIFY(box.width() > e.breite);
+    QCOMPARE(box.right(), e.x + e.breite);
+}
+
+void BerichtTest::zweiLaeufeGleich()
+{
+    Berechnen({.sondertilgungen = true, .aussetzung = true});
+    const auto erster = Lauf();
+    const auto zweiter = Lauf();
+    QVERIFY(erster != zweiter);
+    QCOMPARE(erster->anzahl(), zweiter->anzahl());
+    for (int n = 1; n <= erster->anzahl(); ++n) {
+        QVERIFY(erster->seite(n) == zweiter->seite(n));
+        QCOMPARE(Gemalt(erster->seite(n)), Gemalt(zweiter->seite(n)));
+    }
+}
+
+void BerichtTest::seitenBleibenBeiAenderung()
+{
+    const auto seiten = Lauf();
+    const Berichtsseite vorher = seiten->seite(1);
+    const QImage bildVorher = Gemalt(vorher);
+    // A new calculation and the labels of the report changed: the pages built stay.
+    Berechnen({.betrag = 100000, .sondertilgungen = true});
+    m_df->element(u"QRLabel15"_s).text = u"geändert"_s;
+    m_df->QRBand2.element(u"QRLabel31"_s).text = u"geändert"_s;
+    QVERIFY(seiten->seite(1) == vorher);
+    QCOMPARE(Gemalt(seiten->seite(1)), bildVorher);
+}
+
+void BerichtTest::druckenMitBereichUndKopien()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    Lauf();
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    // "Pages: n" and "Page size: 842 x 595 pts (A4)" of pdfinfo.
+    const auto info = [&](const QString& datei) {
+        QProcess prozess;
+        prozess.start(pdfinfo, {datei});
+        prozess.waitForFinished();
+        return QString::fromUtf8(prozess.readAllStandardOutput());
+    };
+    const auto seitenImPdf = [&](const QString& datei) {
+        const QString ausgabe = info(datei);
+        if (!ausgabe.contains(u"842 x 595 pts (A4)"_s))
+            return -1; // not A4 landscape
+        for (const QString& zeile : ausgabe.split(u'\n'))
+            if (zeile.startsWith(u"Pages:"_s))
+                return zeile.mid(6).trimmed().toInt();
+        return 0;
+    };
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath(u"alle.pdf"_s));
+        QVERIFY(m_vorschau->Drucken(drucker));
+    }
+    QCOMPARE(seitenImPdf(ordner.filePath(u"alle.pdf"_s)), 7);
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath(u"teil.pdf"_s));
+        drucker.setPrintRange(QPrinter::PageRange);
+        drucker.setFromTo(6, 9); // beyond the last page: up to page 7
+        drucker.setCopyCount(3);
+        QVERIFY(!drucker.supportsMultipleCopies());
+        QVERIFY(m_vorschau->Drucken(drucker));
+    }
+    QCOMPARE(seitenImPdf(ordner.filePath(u"teil.pdf"_s)), 6);
+}
+
+void BerichtTest::deutscheDialoge()
+{
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), u"Drucken"_s);
+}
+
+void BerichtTest::eineSeite()
+{
+    Berechnung.LetzterMonat = 0;
+    Lauf();
+    QVERIFY(m_vorschau->isVisible());
+    QCOMPARE(m_vorschau->Label2->text(), u"Seite 1 von 1"_s);
+    QVERIFY(!m_vorschau->Seite->isEnabled());
+    QCOMPARE(m_vorschau->QRPreview1->seitenzahl(), 1);
+}
+
+void BerichtTest::mehrereSeiten()
+{
+    Lauf();
+    QVERIFY(m_vorschau->Seite->isEnabled());
+    QCOMPARE(m_vorschau->Seite->minimum(), 1);
+    QCOMPARE(m_vorschau->Seite->maximum(), 7);
+    QCOMPARE(m_vorschau->Label2->text(), u"Seite 1 von 7"_s);
+    m_vorschau->Seite->setValue(3);
+    QCOMPARE(m_vorschau->QRPreview1->seite(), 3);
+    QCOMPARE(m_vorschau->Label2->text(), u"Seite 3 von 7"_s);
+    // By the user: one step to the right.
+    QTest::keyClick(m_vorschau->Seite, Qt::Key_Right);
+    QCOMPARE(m_vorschau->QRPreview1->seite(), 4);
+    QCOMPARE(m_vorschau->Label2->text(), u"Seite 4 von 7"_s);
+    // The preview control ignores a page that was not built.
+    m_vorschau->QRPreview1->zeigeSeite(8);
+    QCOMPARE(m_vorschau->QRPreview1->seite(), 4);
+}
+
+void BerichtTest::zoomGrenzenUndNutzerzoom()
+{
+    Lauf();
+    QScrollBar* zoom = m_vorschau->zoom;
+    zoom->setValue(zoom->minimum());
+    QCOMPARE(m_vorschau->QRPreview1->zoom(), 20);
+    zoom->setValue(zoom->maximum());
+    QCOMPARE(m_vorschau->QRPreview1->zoom(), 180);
+    zoom->setValue(50);
+    // The user's zoom stays while the pages are turned, and after closing.
+    m_vorschau->Seite->setValue(2);
+    m_vorschau->close();
+    QVERIFY(!m_vorschau->isVisible());
+    QCOMPARE(m_vorschau->QRPreview1->zoom(), 50);
+    QCOMPARE(m_vorschau->zoom->value(), 50);
+    QCOMPARE(m_vorschau->QRPreview1->seitenzahl(), 7);
+    // The page grows with the zoom.
+    const QSize bei100 = m_vorschau->QRPreview1->seitengroesseBei100();
+    QCOMPARE(m_vorschau->QRPreview1->seitenRechteck().width(), int(std::lround(bei100.width() * 0.5)));
+    // The control takes 2..2000 only.
+    m_vorschau->QRPreview1->setZoom(1);
+    m_vorschau->QRPreview1->setZoom(2001);
+    QCOMPARE(m_vorschau->QRPreview1->zoom(), 50);
+    // The next run fits the width again.
+    Lauf();
+    QVERIFY(m_vorschau->zoom->value() != 50);
+}
+
+void BerichtTest::breiteEinpassen()
+{
+    Lauf();
+    Seitenvorschau* vorschau = m_vorschau->QRPreview1;
+    const double breite100 = vorschau->seitengroesseBei100().width();
+    QCOMPARE(breite100, std::round(PapierBreite / 25.4 * vorschau->logicalDpiX()));
+    // The width the window had when the pages came: maximised.
+    QVERIFY(m_vorschau->windowState() & Qt::WindowMaximized);
+    const int erwartet = int(std::nearbyint(vorschau->width() / breite100 * 90));
+    QCOMPARE(vorschau->zoom(), std::clamp(erwartet, 20, 180));
+    QCOMPARE(m_vorschau->zoom->value(), std::clamp(erwartet, 20, 180));
+    // Narrower: the fitted zoom follows, within the bar's range.
+    vorschau->setFixedWidth(int(breite100 * 0.5));
+    vorschau->zoomAufBreite();
+    QCOMPARE(vorschau->zoom(), 45);
+    vorschau->setMinimumWidth(0);
+    vorschau->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void BerichtTest::zweiterLaufAufSeite5()
+{
+    Lauf();
+    m_vorschau->Seite->setValue(5);
+    QCOMPARE(m_vorschau->QRPreview1->seite(), 5);
+    Berechnung.LetzterMonat = 40; // two pages
+    Lauf();
+    QCOMPARE(m_vorschau->Seite->value(), 1);
+    QCOMPARE(m_vorschau->QRPreview1->seite(), 1);
+    QCOMPARE(m_vorschau->Label2->text(), u"Seite 1 von 2"_s);
+    QCOMPARE(m_vorschau->Seite->maximum(), 2);
+}
+
+void BerichtTest::nichtModal()
+{
+    TRechnerForm* f = m_programm.RechnerForm.get();
+    m_vorschau->close();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    // F2 in the main window opens the preview without making it modal.
+    QTest::keyClick(f, Qt::Key_F2);
+    QVERIFY(m_vorschau->isVisible());
+    QVERIFY(!m_vorschau->isModal());
+    QCOMPARE(m_vorschau->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(m_vorschau->isWindow());
+    QVERIFY(!(m_vorschau->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(m_vorschau->windowFlags() & Qt::WindowMinimizeButtonHint));
+    // The main window stays usable: it takes the focus and input.
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    f->Edit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->Edit2, u"12"_s);
+    QCOMPARE(f->Edit2->text().left(2), u"12"_s);
+    m_vorschau->close();
+}
+
+QTEST_MAIN(BerichtTest)
+#include "tst_bericht.moc"
