@@ -12,16 +12,24 @@
 #include "ui/Tarvilunit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -126,12 +134,15 @@ private slots:
     void dezember();
     void leereZelleUndNullCent();
     void breiterWertWaechstNachLinks();
+    void millionenUngeschnitten_data();
+    void millionenUngeschnitten();
     void zweiLaeufeGleich();
     void seitenBleibenBeiAenderung();
 
     // Printing
     void druckenMitBereichUndKopien();
     void deutscheDialoge();
+    void druckdialog();
 
     // The preview window
     void eineSeite();
@@ -140,6 +151,7 @@ private slots:
     void breiteEinpassen();
     void zweiterLaufAufSeite5();
     void nichtModal();
+    void haeltProgrammNichtAm();
 
 private:
     Programmfenster m_programm;
@@ -349,6 +361,46 @@ void BerichtTest::breiterWertWaechstNachLinks()
     QCOMPARE(box.right(), e.x + e.breite);
 }
 
+void BerichtTest::millionenUngeschnitten_data()
+{
+    QTest::addColumn<int>("jahre");
+    QTest::newRow("10 years") << 10;
+    QTest::newRow("15 years") << 15;
+}
+
+// The largest loan at the highest rate: sums of millions. Every label of the
+// title and of every row shows its whole text inside the band and apart
+// from every other label of its band.
+void BerichtTest::millionenUngeschnitten()
+{
+    QFETCH(int, jahre);
+    Berechnen({.betrag = 9999999, .zins = 20, .tilgungssatz = 1, .jahre = uint8_t(jahre)});
+    QVERIFY(Berechnung.Zinssumme > 10e6);
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel21"_s), Waehrung(Berechnung.Zinssumme));
+    for (int n = 1; n <= seiten->anzahl(); ++n) {
+        for (const GedrucktesBand& gedruckt : seiten->seite(n).baender) {
+            // The legend's captions are placed by the design to touch.
+            if (gedruckt.band.art == Bandart::Seitenfuss)
+                continue;
+            std::vector<std::pair<QString, QRectF>> boxen;
+            for (const Berichtselement& e : gedruckt.band.elemente)
+                if (e.art == Elementart::Text && !e.text.isEmpty())
+                    boxen.emplace_back(e.name, Textbox(e));
+            for (std::size_t i = 0; i < boxen.size(); ++i) {
+                const auto& [name, box] = boxen[i];
+                QVERIFY2(box.left() >= 0 && box.right() <= BandBreite, qPrintable(name));
+                for (std::size_t k = i + 1; k < boxen.size(); ++k) {
+                    // Boxes that only touch do not overlap.
+                    const QRectF schnitt = box.intersected(boxen[k].second);
+                    QVERIFY2(schnitt.width() < 1e-6 || schnitt.height() < 1e-6,
+                             qPrintable(name + u" / "_s + boxen[k].first));
+                }
+            }
+        }
+    }
+}
+
 void BerichtTest::zweiLaeufeGleich()
 {
     Berechnen({.sondertilgungen = true, .aussetzung = true});
@@ -422,6 +474,61 @@ void BerichtTest::druckenMitBereichUndKopien()
 void BerichtTest::deutscheDialoge()
 {
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), u"Drucken"_s);
+}
+
+// "Drucken" in the preview: Qt's print dialog in German, set to A4
+// landscape and the report's pages; what the user chooses in it (the file
+// printer, pages 6 to 7, two copies) is what comes out.
+void BerichtTest::druckdialog()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    Lauf();
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(u"dialog.pdf"_s);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto abbrechen = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(dialog->windowTitle(), u"Drucken"_s);
+        const QPageLayout seite = dialog->printer()->pageLayout();
+        QCOMPARE(seite.orientation(), QPageLayout::Landscape);
+        QCOMPARE(seite.pageSize().id(), QPageSize::A4);
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 7);
+        // The file printer is the last entry of the printer list.
+        auto* drucker = dialog->findChild<QComboBox*>(u"printers"_s);
+        auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
+        auto* bereich = dialog->findChild<QRadioButton*>(u"printRange"_s);
+        auto* von = dialog->findChild<QSpinBox*>(u"from"_s);
+        auto* bis = dialog->findChild<QSpinBox*>(u"to"_s);
+        auto* kopien = dialog->findChild<QSpinBox*>(u"copies"_s);
+        QVERIFY(drucker && name && bereich && von && bis && kopien);
+        drucker->setCurrentIndex(drucker->count() - 1);
+        QVERIFY(name->isEnabled());
+        name->setText(datei);
+        bereich->setChecked(true);
+        bis->setValue(7);
+        von->setValue(6);
+        kopien->setValue(2);
+        gesehen = true;
+        dialog->accept();
+    });
+    m_vorschau->BitBtn1->click();
+    QVERIFY(gesehen);
+    QProcess prozess;
+    prozess.start(pdfinfo, {datei});
+    QVERIFY(prozess.waitForFinished());
+    const QString info = QString::fromUtf8(prozess.readAllStandardOutput());
+    QVERIFY2(info.contains(u"842 x 595 pts (A4)"_s), qPrintable(info));
+    // Pages 6 and 7, twice.
+    QVERIFY2(info.contains(QRegularExpression(u"Pages: +4\n"_s)), qPrintable(info));
 }
 
 void BerichtTest::eineSeite()
@@ -535,6 +642,26 @@ void BerichtTest::nichtModal()
     QTest::keyClicks(f->Edit2, u"12"_s);
     QCOMPARE(f->Edit2->text().left(2), u"12"_s);
     m_vorschau->close();
+}
+
+// Closing the main window ends the program while the preview is open.
+void BerichtTest::haeltProgrammNichtAm()
+{
+    TRechnerForm* f = m_programm.RechnerForm.get();
+    Lauf();
+    QVERIFY(m_vorschau->isVisible());
+    QVERIFY(f->isVisible());
+    // The event loop ends by itself when the main window closes; if the
+    // preview kept the program alive, the second timer would end it with 1.
+    QTimer::singleShot(0, f, [f] { f->close(); });
+    QTimer ausweg;
+    ausweg.setSingleShot(true);
+    connect(&ausweg, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    ausweg.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    ausweg.stop();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
 }
 
 QTEST_MAIN(BerichtTest)
