@@ -97,9 +97,9 @@ const Berichtselement& Element(const GedrucktesBand* band, const QString& name)
 
 // The page painted at 4 pixels per millimetre.
 constexpr double PixelProMm = 4.0;
-QImage Gemalt(const Berichtsseite& seite)
+QImage Gemalt(const Berichtsseite& seite, double pixelProMm = PixelProMm)
 {
-    QImage bild(int(PapierBreite * PixelProMm), int(PapierHoehe * PixelProMm), QImage::Format_RGB32);
+    QImage bild(int(PapierBreite * pixelProMm), int(PapierHoehe * pixelProMm), QImage::Format_RGB32);
     QPainter maler(&bild);
     SeiteMalen(maler, seite, QRectF(bild.rect()));
     return bild;
@@ -132,6 +132,8 @@ private slots:
     void zeilenUndSeiten_data();
     void zeilenUndSeiten();
     void dezember();
+    void linienUndBalkenGemalt_data();
+    void linienUndBalkenGemalt();
     void leereZelleUndNullCent();
     void breiterWertWaechstNachLinks();
     void millionenUngeschnitten_data();
@@ -339,6 +341,54 @@ void BerichtTest::dezember()
     QCOMPARE(Element(zeilen[0], u"QRLabel31"_s).text, u"Dezember 1999"_s);
     for (std::size_t i = 0; i < zeilen.size(); ++i)
         QCOMPARE(Element(zeilen[i], u"QRShape3"_s).aktiv, i % 12 == 0);
+}
+
+void BerichtTest::linienUndBalkenGemalt_data()
+{
+    QTest::addColumn<double>("pixelProMm");
+    QTest::newRow("4 px/mm") << 4.0;
+    QTest::newRow("12 px/mm") << 12.0;
+}
+
+// Rules are one device dot wide at any resolution; bars are filled to their
+// edges, without an outline.
+void BerichtTest::linienUndBalkenGemalt()
+{
+    QFETCH(double, pixelProMm);
+    Berechnen({.startMonat = 11});
+    const auto seiten = Lauf();
+    const Berichtsseite& seite = seiten->seite(1);
+    const QImage bild = Gemalt(seite, pixelProMm);
+    // The first pixel whose centre lies at or beyond mm.
+    const auto px = [&](double mm) { return int(std::ceil(mm * pixelProMm - 0.5)); };
+    // Non-white pixels on a line across [von, bis) mm, all black.
+    const auto striche = [&](bool senkrecht, double fest, double von, double bis) {
+        int anzahl = 0;
+        for (int i = px(von); i < px(bis); ++i) {
+            const QRgb farbe = senkrecht ? bild.pixel(px(fest), i) : bild.pixel(i, px(fest));
+            if (farbe != Weiss) {
+                ++anzahl;
+                if (farbe != qRgb(0, 0, 0))
+                    return -1;
+            }
+        }
+        return anzahl;
+    };
+    // The December rule of row 0, down through the empty "Sondertilgung"
+    // column; the vertical rule of the title, across between the headings.
+    const GedrucktesBand* zeile0 = seite.baenderDerArt(Bandart::Detail).front();
+    QVERIFY(Element(zeile0, u"QRShape3"_s).aktiv);
+    QCOMPARE(striche(true, PapierRand + 135, zeile0->oben, zeile0->oben + 5.0), 1);
+    const GedrucktesBand* titel = seite.baenderDerArt(Bandart::Titel).front();
+    QCOMPARE(striche(false, titel->oben + 3, PapierRand + 136, PapierRand + 143), 1);
+    // The navy bars of the rows, where the green one does not cover them,
+    // edges included.
+    const Berichtselement& zins = Element(zeile0, u"sZinszahlung"_s);
+    const Berichtselement& tilgung = Element(zeile0, u"sTilgungszahlung"_s);
+    for (const GedrucktesBand* d : seite.baenderDerArt(Bandart::Detail))
+        for (int y = px(d->oben + zins.y); y < px(d->oben + zins.y + 5.0); ++y)
+            for (int x = px(PapierRand + zins.x); x < px(PapierRand + tilgung.x); ++x)
+                QCOMPARE(bild.pixel(x, y), Navy);
 }
 
 void BerichtTest::leereZelleUndNullCent()
