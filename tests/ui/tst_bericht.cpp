@@ -550,6 +550,9 @@ void BerichtTest::druckdialog()
         const QPageLayout seite = dialog->printer()->pageLayout();
         QCOMPARE(seite.orientation(), QPageLayout::Landscape);
         QCOMPARE(seite.pageSize().id(), QPageSize::A4);
+        QCOMPARE(dialog->printer()->duplex(), QPrinter::DuplexNone);
+        QCOMPARE(dialog->printer()->copyCount(), 1);
+        QCOMPARE(dialog->printer()->printRange(), QPrinter::AllPages);
         QCOMPARE(dialog->minPage(), 1);
         QCOMPARE(dialog->maxPage(), 7);
         // The file printer is the last entry of the printer list.
