@@ -170,12 +170,18 @@ QRectF TextboxMit(const Berichtselement& e, const QFontMetricsF& masse, double& 
     return {x, e.y, textBreite, hoehe};
 }
 
-void TextMalen(QPainter& maler, Seitenschriften& schriften, const Berichtselement& e, const QPointF& ursprung)
+// `gesetzt` is the font last given to the painter on this page: giving it
+// again would make the painter look the font up once more for its device.
+void TextMalen(QPainter& maler, Seitenschriften& schriften, const Berichtselement& e, const QPointF& ursprung,
+               const Seitenschriften::Schrift*& gesetzt)
 {
     if (e.text.isEmpty())
         return;
     const Seitenschriften::Schrift& schrift = schriften.zu(e.schrift);
-    maler.setFont(schrift.font);
+    if (gesetzt != &schrift) {
+        maler.setFont(schrift.font);
+        gesetzt = &schrift;
+    }
     maler.setPen(QPen(e.farbe, 0));
     double textBreite = 0;
     if (e.umbrechen) {
@@ -284,6 +290,7 @@ void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
 void Seitenmaler::malen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
 {
     Seitenschriften& schriften = *m_schriften;
+    const Seitenschriften::Schrift* gesetzt = nullptr;
     maler.save();
     maler.translate(ziel.topLeft());
     maler.scale(ziel.width() / (PapierBreite * Einheit), ziel.height() / (PapierHoehe * Einheit));
@@ -298,7 +305,7 @@ void Seitenmaler::malen(QPainter& maler, const Berichtsseite& seite, const QRect
             const double y = (ursprung.y() + e.y) * Einheit;
             switch (e.art) {
             case Elementart::Text:
-                TextMalen(maler, schriften, e, ursprung);
+                TextMalen(maler, schriften, e, ursprung, gesetzt);
                 break;
             case Elementart::Waagerechte:
                 maler.setPen(QPen(e.farbe, 0));
