@@ -32,9 +32,11 @@ void AlleSeitenMalen(benchmark::State& state)
     const auto seiten = df.Seiten();
     QImage bild(1123, 794, QImage::Format_RGB32);
     for (auto _ : state) {
+        // One painter of pages per pass, as a print job has.
+        Seitenmaler seitenmaler;
         for (int n = 1; n <= seiten->anzahl(); ++n) {
             QPainter maler(&bild);
-            SeiteMalen(maler, seiten->seite(n), QRectF(bild.rect()));
+            seitenmaler.malen(maler, seiten->seite(n), QRectF(bild.rect()));
         }
         benchmark::DoNotOptimize(bild.bits());
     }
@@ -51,9 +53,10 @@ void LaufUndMalen(benchmark::State& state)
     for (auto _ : state) {
         df.BerichtErstellen();
         const auto seiten = df.Seiten();
+        Seitenmaler seitenmaler;
         for (int n = 1; n <= seiten->anzahl(); ++n) {
             QPainter maler(&bild);
-            SeiteMalen(maler, seiten->seite(n), QRectF(bild.rect()));
+            seitenmaler.malen(maler, seiten->seite(n), QRectF(bild.rect()));
         }
         benchmark::DoNotOptimize(bild.bits());
     }

@@ -118,8 +118,11 @@ private:
     bool m_offen = false;
 };
 
-// The fonts of a page, each made once: a page uses only a few.
-class Schriften
+} // namespace
+
+// The fonts of the pages a painter paints, each made once: a report uses
+// only a few, and looking a font up costs more than painting a row.
+class Seitenschriften
 {
 public:
     struct Schrift
@@ -143,6 +146,8 @@ private:
     std::deque<Schrift> m_schriften; // keeps its elements in place
 };
 
+namespace {
+
 // The box of a label (see Textbox) with the width of its text.
 QRectF TextboxMit(const Berichtselement& e, const QFontMetricsF& masse, double& textBreite)
 {
@@ -165,29 +170,37 @@ QRectF TextboxMit(const Berichtselement& e, const QFontMetricsF& masse, double& 
     return {x, e.y, textBreite, hoehe};
 }
 
-void TextMalen(QPainter& maler, Schriften& schriften, const Berichtselement& e, const QPointF& ursprung)
+// `gesetzt` is the font last given to the painter on this page: giving it
+// again would make the painter look the font up once more for its device.
+void TextMalen(QPainter& maler, Seitenschriften& schriften, const Berichtselement& e, const QPointF& ursprung,
+               const Seitenschriften::Schrift*& gesetzt)
 {
     if (e.text.isEmpty())
         return;
-    const Schriften::Schrift& schrift = schriften.zu(e.schrift);
-    double textBreite = 0;
-    const QRectF box = TextboxMit(e, schrift.masse, textBreite).translated(ursprung);
-    maler.setFont(schrift.font);
+    const Seitenschriften::Schrift& schrift = schriften.zu(e.schrift);
+    if (gesetzt != &schrift) {
+        maler.setFont(schrift.font);
+        gesetzt = &schrift;
+    }
     maler.setPen(QPen(e.farbe, 0));
+    double textBreite = 0;
     if (e.umbrechen) {
+        const QRectF box = TextboxMit(e, schrift.masse, textBreite).translated(ursprung);
         const int art = static_cast<int>(e.ausrichtung & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
                         Qt::TextDontClip | Qt::TextWordWrap;
         maler.drawText(InEinheiten(box), art, e.text);
         return;
     }
-    // One line at the top of its box, placed by its alignment.
+    // One line at the top of its box, placed by its alignment. A left-aligned
+    // line starts at the box's left edge whatever its width: it is measured
+    // only when it is centred or right-aligned.
     const Qt::Alignment waagerecht = e.ausrichtung & Qt::AlignHorizontal_Mask;
-    double links = box.x();
-    if (waagerecht & Qt::AlignRight)
-        links = box.right() - textBreite;
-    else if (waagerecht & Qt::AlignHCenter)
-        links = box.center().x() - textBreite / 2;
-    maler.drawText(QPointF(links * Einheit, box.y() * Einheit + schrift.masse.ascent()), e.text);
+    double links = ursprung.x() + e.x;
+    if (waagerecht & (Qt::AlignRight | Qt::AlignHCenter)) {
+        const QRectF box = TextboxMit(e, schrift.masse, textBreite).translated(ursprung);
+        links = waagerecht & Qt::AlignRight ? box.right() - textBreite : box.center().x() - textBreite / 2;
+    }
+    maler.drawText(QPointF(links * Einheit, (ursprung.y() + e.y) * Einheit + schrift.masse.ascent()), e.text);
 }
 
 } // namespace
@@ -201,6 +214,7 @@ QFont SchriftInHundertstelmm(const Berichtsschrift& schrift)
     font.setUnderline(schrift.unterstrichen);
     // Design metrics: the same text widths on screen, printer and PDF.
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -264,14 +278,24 @@ std::shared_ptr<Seitenspeicher> Bandbericht::Vorschau()
     return speicher;
 }
 
+Seitenmaler::Seitenmaler() : m_schriften(std::make_unique<Seitenschriften>()) {}
+
+Seitenmaler::~Seitenmaler() = default;
+
 void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
 {
+    Seitenmaler().malen(maler, seite, ziel);
+}
+
+void Seitenmaler::malen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
+{
+    Seitenschriften& schriften = *m_schriften;
+    const Seitenschriften::Schrift* gesetzt = nullptr;
     maler.save();
     maler.translate(ziel.topLeft());
     maler.scale(ziel.width() / (PapierBreite * Einheit), ziel.height() / (PapierHoehe * Einheit));
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.fillRect(QRectF(0, 0, PapierBreite * Einheit, PapierHoehe * Einheit), Qt::white);
-    Schriften schriften;
     for (const GedrucktesBand& gedruckt : seite.baender) {
         const QPointF ursprung(PapierRand, gedruckt.oben);
         for (const Berichtselement& e : gedruckt.band.elemente) {
@@ -281,7 +305,7 @@ void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel)
             const double y = (ursprung.y() + e.y) * Einheit;
             switch (e.art) {
             case Elementart::Text:
-                TextMalen(maler, schriften, e, ursprung);
+                TextMalen(maler, schriften, e, ursprung, gesetzt);
                 break;
             case Elementart::Waagerechte:
                 maler.setPen(QPen(e.farbe, 0));
@@ -316,11 +340,12 @@ bool SeitenAusgeben(QPagedPaintDevice& geraet, const Seitenspeicher& seiten, con
     const double massstab = std::min(geraet.width() / PapierBreite, geraet.height() / PapierHoehe);
     const QRectF ziel(0, 0, PapierBreite * massstab, PapierHoehe * massstab);
     bool erste = true;
+    Seitenmaler seitenmaler;
     auto drucke = [&](int i) {
         if (!erste)
             geraet.newPage();
         erste = false;
-        SeiteMalen(maler, seiten.seite(auftrag.rueckwaerts ? bis - (i - von) : i), ziel);
+        seitenmaler.malen(maler, seiten.seite(auftrag.rueckwaerts ? bis - (i - von) : i), ziel);
     };
     if (auftrag.sortiert) {
         for (int k = 0; k < kopien; ++k)

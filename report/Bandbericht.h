@@ -188,6 +188,21 @@ private:
 // wide; the sheet is filled white.
 void SeiteMalen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel);
 
+// Paints page after page as SeiteMalen does, and keeps the fonts it has
+// made for the next page.
+class Seitenmaler final
+{
+public:
+    Seitenmaler();
+    ~Seitenmaler();
+    Q_DISABLE_COPY_MOVE(Seitenmaler)
+
+    void malen(QPainter& maler, const Berichtsseite& seite, const QRectF& ziel);
+
+private:
+    std::unique_ptr<class Seitenschriften> m_schriften;
+};
+
 // Which pages go out, how often and in which order.
 struct Druckauftrag
 {

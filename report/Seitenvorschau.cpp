@@ -33,11 +33,12 @@ protected:
             return;
         const QRect ort = m_vorschau.seitenRechteck();
         maler.fillRect(ort.translated(3, 3), QColor(64, 64, 64));
-        SeiteMalen(maler, seiten->seite(m_vorschau.seite()), QRectF(ort));
+        m_maler.malen(maler, seiten->seite(m_vorschau.seite()), QRectF(ort));
     }
 
 private:
     const Seitenvorschau& m_vorschau;
+    Seitenmaler m_maler; // its fonts serve every repaint
 };
 
 Seitenvorschau::Seitenvorschau(QWidget* parent) : QScrollArea(parent)

@@ -201,6 +201,11 @@ void TVorSchauForm::BitBtn1Click()
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Landscape);
+    // The report's own settings: one copy, one-sided, all pages. A printer
+    // would otherwise start from its own defaults, duplex among them.
+    drucker.setCopyCount(1);
+    drucker.setDuplex(QPrinter::DuplexNone);
+    drucker.setPrintRange(QPrinter::AllPages);
     drucker.setDocName(u"Darlehensverlauf"_s);
     QPrintDialog dialog(&drucker, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

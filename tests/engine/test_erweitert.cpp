@@ -188,8 +188,8 @@ public:
         if (gen_() % 4 != 0)
             return Zahl();
         X87 t = Teile(x);
-        // Flips a random number of the lowest bits; each shift stays below 64.
-        t.signifikand ^= gen_() >> (gen_() % 64) >> 1 >> 1;
+        // Shifted right by 2 to 65 places; one step of at most 63, then 2.
+        t.signifikand ^= gen_() >> (gen_() % 64) >> 2;
         t.signifikand |= (t.exponentUndVorzeichen & 0x7fff) != 0 ? uint64_t{1} << 63 : 0;
         long double y = AusTeilen(t.signifikand, t.exponentUndVorzeichen & 0x7fff,
                                   (t.exponentUndVorzeichen & 0x8000) != 0);

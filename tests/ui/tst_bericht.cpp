@@ -12,16 +12,24 @@
 #include "ui/Tarvilunit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -89,9 +97,9 @@ const Berichtselement& Element(const GedrucktesBand* band, const QString& name)
 
 // The page painted at 4 pixels per millimetre.
 constexpr double PixelProMm = 4.0;
-QImage Gemalt(const Berichtsseite& seite)
+QImage Gemalt(const Berichtsseite& seite, double pixelProMm = PixelProMm)
 {
-    QImage bild(int(PapierBreite * PixelProMm), int(PapierHoehe * PixelProMm), QImage::Format_RGB32);
+    QImage bild(int(PapierBreite * pixelProMm), int(PapierHoehe * pixelProMm), QImage::Format_RGB32);
     QPainter maler(&bild);
     SeiteMalen(maler, seite, QRectF(bild.rect()));
     return bild;
@@ -124,14 +132,19 @@ private slots:
     void zeilenUndSeiten_data();
     void zeilenUndSeiten();
     void dezember();
+    void linienUndBalkenGemalt_data();
+    void linienUndBalkenGemalt();
     void leereZelleUndNullCent();
     void breiterWertWaechstNachLinks();
+    void millionenUngeschnitten_data();
+    void millionenUngeschnitten();
     void zweiLaeufeGleich();
     void seitenBleibenBeiAenderung();
 
     // Printing
     void druckenMitBereichUndKopien();
     void deutscheDialoge();
+    void druckdialog();
 
     // The preview window
     void eineSeite();
@@ -140,6 +153,7 @@ private slots:
     void breiteEinpassen();
     void zweiterLaufAufSeite5();
     void nichtModal();
+    void haeltProgrammNichtAm();
 
 private:
     Programmfenster m_programm;
@@ -329,6 +343,54 @@ void BerichtTest::dezember()
         QCOMPARE(Element(zeilen[i], u"QRShape3"_s).aktiv, i % 12 == 0);
 }
 
+void BerichtTest::linienUndBalkenGemalt_data()
+{
+    QTest::addColumn<double>("pixelProMm");
+    QTest::newRow("4 px/mm") << 4.0;
+    QTest::newRow("12 px/mm") << 12.0;
+}
+
+// Rules are one device dot wide at any resolution; bars are filled to their
+// edges, without an outline.
+void BerichtTest::linienUndBalkenGemalt()
+{
+    QFETCH(double, pixelProMm);
+    Berechnen({.startMonat = 11});
+    const auto seiten = Lauf();
+    const Berichtsseite& seite = seiten->seite(1);
+    const QImage bild = Gemalt(seite, pixelProMm);
+    // The first pixel whose centre lies at or beyond mm.
+    const auto px = [&](double mm) { return int(std::ceil(mm * pixelProMm - 0.5)); };
+    // Non-white pixels on a line across [von, bis) mm, all black.
+    const auto striche = [&](bool senkrecht, double fest, double von, double bis) {
+        int anzahl = 0;
+        for (int i = px(von); i < px(bis); ++i) {
+            const QRgb farbe = senkrecht ? bild.pixel(px(fest), i) : bild.pixel(i, px(fest));
+            if (farbe != Weiss) {
+                ++anzahl;
+                if (farbe != qRgb(0, 0, 0))
+                    return -1;
+            }
+        }
+        return anzahl;
+    };
+    // The December rule of row 0, down through the empty "Sondertilgung"
+    // column; the vertical rule of the title, across between the headings.
+    const GedrucktesBand* zeile0 = seite.baenderDerArt(Bandart::Detail).front();
+    QVERIFY(Element(zeile0, u"QRShape3"_s).aktiv);
+    QCOMPARE(striche(true, PapierRand + 135, zeile0->oben, zeile0->oben + 5.0), 1);
+    const GedrucktesBand* titel = seite.baenderDerArt(Bandart::Titel).front();
+    QCOMPARE(striche(false, titel->oben + 3, PapierRand + 136, PapierRand + 143), 1);
+    // The navy bars of the rows, where the green one does not cover them,
+    // edges included.
+    const Berichtselement& zins = Element(zeile0, u"sZinszahlung"_s);
+    const Berichtselement& tilgung = Element(zeile0, u"sTilgungszahlung"_s);
+    for (const GedrucktesBand* d : seite.baenderDerArt(Bandart::Detail))
+        for (int y = px(d->oben + zins.y); y < px(d->oben + zins.y + 5.0); ++y)
+            for (int x = px(PapierRand + zins.x); x < px(PapierRand + tilgung.x); ++x)
+                QCOMPARE(bild.pixel(x, y), Navy);
+}
+
 void BerichtTest::leereZelleUndNullCent()
 {
     Berechnung.Monate[1].Tilgung = 0;
@@ -347,6 +409,46 @@ void BerichtTest::breiterWertWaechstNachLinks()
     const QRectF box = Textbox(e);
     QVERIFY(box.width() > e.breite);
     QCOMPARE(box.right(), e.x + e.breite);
+}
+
+void BerichtTest::millionenUngeschnitten_data()
+{
+    QTest::addColumn<int>("jahre");
+    QTest::newRow("10 years") << 10;
+    QTest::newRow("15 years") << 15;
+}
+
+// The largest loan at the highest rate: sums of millions. Every label of the
+// title and of every row shows its whole text inside the band and apart
+// from every other label of its band.
+void BerichtTest::millionenUngeschnitten()
+{
+    QFETCH(int, jahre);
+    Berechnen({.betrag = 9999999, .zins = 20, .tilgungssatz = 1, .jahre = uint8_t(jahre)});
+    QVERIFY(Berechnung.Zinssumme > 10e6);
+    const auto seiten = Lauf();
+    QCOMPARE(Titel(u"QRLabel21"_s), Waehrung(Berechnung.Zinssumme));
+    for (int n = 1; n <= seiten->anzahl(); ++n) {
+        for (const GedrucktesBand& gedruckt : seiten->seite(n).baender) {
+            // The legend's captions are placed by the design to touch.
+            if (gedruckt.band.art == Bandart::Seitenfuss)
+                continue;
+            std::vector<std::pair<QString, QRectF>> boxen;
+            for (const Berichtselement& e : gedruckt.band.elemente)
+                if (e.art == Elementart::Text && !e.text.isEmpty())
+                    boxen.emplace_back(e.name, Textbox(e));
+            for (std::size_t i = 0; i < boxen.size(); ++i) {
+                const auto& [name, box] = boxen[i];
+                QVERIFY2(box.left() >= 0 && box.right() <= BandBreite, qPrintable(name));
+                for (std::size_t k = i + 1; k < boxen.size(); ++k) {
+                    // Boxes that only touch do not overlap.
+                    const QRectF schnitt = box.intersected(boxen[k].second);
+                    QVERIFY2(schnitt.width() < 1e-6 || schnitt.height() < 1e-6,
+                             qPrintable(name + u" / "_s + boxen[k].first));
+                }
+            }
+        }
+    }
 }
 
 void BerichtTest::zweiLaeufeGleich()
@@ -422,6 +524,64 @@ void BerichtTest::druckenMitBereichUndKopien()
 void BerichtTest::deutscheDialoge()
 {
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), u"Drucken"_s);
+}
+
+// "Drucken" in the preview: Qt's print dialog in German, set to A4
+// landscape and the report's pages; what the user chooses in it (the file
+// printer, pages 6 to 7, two copies) is what comes out.
+void BerichtTest::druckdialog()
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    Lauf();
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(u"dialog.pdf"_s);
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto abbrechen = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(dialog->windowTitle(), u"Drucken"_s);
+        const QPageLayout seite = dialog->printer()->pageLayout();
+        QCOMPARE(seite.orientation(), QPageLayout::Landscape);
+        QCOMPARE(seite.pageSize().id(), QPageSize::A4);
+        QCOMPARE(dialog->printer()->duplex(), QPrinter::DuplexNone);
+        QCOMPARE(dialog->printer()->copyCount(), 1);
+        QCOMPARE(dialog->printer()->printRange(), QPrinter::AllPages);
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 7);
+        // The file printer is the last entry of the printer list.
+        auto* drucker = dialog->findChild<QComboBox*>(u"printers"_s);
+        auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
+        auto* bereich = dialog->findChild<QRadioButton*>(u"printRange"_s);
+        auto* von = dialog->findChild<QSpinBox*>(u"from"_s);
+        auto* bis = dialog->findChild<QSpinBox*>(u"to"_s);
+        auto* kopien = dialog->findChild<QSpinBox*>(u"copies"_s);
+        QVERIFY(drucker && name && bereich && von && bis && kopien);
+        drucker->setCurrentIndex(drucker->count() - 1);
+        QVERIFY(name->isEnabled());
+        name->setText(datei);
+        bereich->setChecked(true);
+        bis->setValue(7);
+        von->setValue(6);
+        kopien->setValue(2);
+        gesehen = true;
+        dialog->accept();
+    });
+    m_vorschau->BitBtn1->click();
+    QVERIFY(gesehen);
+    QProcess prozess;
+    prozess.start(pdfinfo, {datei});
+    QVERIFY(prozess.waitForFinished());
+    const QString info = QString::fromUtf8(prozess.readAllStandardOutput());
+    QVERIFY2(info.contains(u"842 x 595 pts (A4)"_s), qPrintable(info));
+    // Pages 6 and 7, twice.
+    QVERIFY2(info.contains(QRegularExpression(u"Pages: +4\n"_s)), qPrintable(info));
 }
 
 void BerichtTest::eineSeite()
@@ -535,6 +695,26 @@ void BerichtTest::nichtModal()
     QTest::keyClicks(f->Edit2, u"12"_s);
     QCOMPARE(f->Edit2->text().left(2), u"12"_s);
     m_vorschau->close();
+}
+
+// Closing the main window ends the program while the preview is open.
+void BerichtTest::haeltProgrammNichtAm()
+{
+    TRechnerForm* f = m_programm.RechnerForm.get();
+    Lauf();
+    QVERIFY(m_vorschau->isVisible());
+    QVERIFY(f->isVisible());
+    // The event loop ends by itself when the main window closes; if the
+    // preview kept the program alive, the second timer would end it with 1.
+    QTimer::singleShot(0, f, [f] { f->close(); });
+    QTimer ausweg;
+    ausweg.setSingleShot(true);
+    connect(&ausweg, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    ausweg.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    ausweg.stop();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
 }
 
 QTEST_MAIN(BerichtTest)
