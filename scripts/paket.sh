@@ -77,12 +77,13 @@ echo "paket: das Paket enthält alle ${#erwartet[@]} Dateien"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "paket: Depends: $depends"
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 fonts-liberation; do
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 fonts-liberation; do
     case ", $depends," in
     *", $p "* | *", $p,"*) ;;
     *) fehler "Depends nennt $p nicht" ;;
     esac
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fehler "Recommends nennt qt6-translations-l10n nicht"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || fehler "Section ist nicht math"
 
 dpkg-deb -x "$deb" "$tmp/paket"
