@@ -55,10 +55,12 @@ QScrollBar* Leiste(QWidget* eltern, const QString& name, QRect ort, int minimum,
 }
 
 // A printer, 24 x 24: the paper going in at the top, the body with its
-// slot, the printed sheet coming out at the front.
-QIcon DruckerGlyph()
+// slot, the printed sheet coming out at the front. Drawn once for a normal
+// screen and once at twice the resolution; the icon picks the one that fits.
+QPixmap DruckerBild(int massstab)
 {
-    QPixmap bild(24, 24);
+    QPixmap bild(24 * massstab, 24 * massstab);
+    bild.setDevicePixelRatio(massstab);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -79,7 +81,15 @@ QIcon DruckerGlyph()
     for (int y = 16; y <= 20; y += 2)
         p.drawLine(7, y, 15, y);
     p.end();
-    return QIcon(bild);
+    return bild;
+}
+
+QIcon DruckerGlyph()
+{
+    QIcon icon;
+    for (const int massstab : {1, 2})
+        icon.addPixmap(DruckerBild(massstab));
+    return icon;
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 // full resolution, each window pixel a sharp two-by-two block.
 #include "Testhilfen.h"
 #include "engine/Restschuldmodul2.h"
+#include "report/Tarvilpreview.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,6 +40,7 @@ private slots:
     void initTestCase();
     void streifenInVollerAufloesung();
     void glyphenInVollerAufloesung();
+    void druckerGlyphInVollerAufloesung();
 
 private:
     Programmfenster m_programm;
@@ -97,6 +100,17 @@ void HochaufloesendTest::glyphenInVollerAufloesung()
         QCOMPARE(bild.devicePixelRatio(), 2.0);
         QVERIFY(ScharfeBloecke(bild.toImage(), 2));
     }
+}
+
+void HochaufloesendTest::druckerGlyphInVollerAufloesung()
+{
+    // The preview's "Drucken" button carries its printer at both densities.
+    const QPushButton* knopf = m_programm.VorSchauForm->BitBtn1;
+    const QPixmap bild = knopf->icon().pixmap(QSize(24, 24), 2.0);
+    QCOMPARE(bild.size(), QSize(48, 48));
+    QCOMPARE(bild.devicePixelRatio(), 2.0);
+    const QPixmap normal = knopf->icon().pixmap(QSize(24, 24), 1.0);
+    QCOMPARE(normal.size(), QSize(24, 24));
 }
 
 int main(int argc, char** argv)
