@@ -136,6 +136,7 @@ void Saldodiagramm::bauen()
     connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::hoeheGeaendert);
     for (QValueAxis* achse : {m_achseX, static_cast<QValueAxis*>(m_achseY)})
         connect(achse, &QValueAxis::rangeChanged, this, [this] { m_bereichGewechselt = true; });
+    connect(m_achseY, &QValueAxis::rangeChanged, this, [this] { m_yGewechselt = true; });
 }
 
 QAreaSeries* Saldodiagramm::serie() const
@@ -285,19 +286,31 @@ void Saldodiagramm::achseSetzen(const Achse& achse)
     neu.reserve(schritte + 1);
     for (int i = 0; i <= schritte; ++i)
         neu.append(AchsenBeschriftung(achse.unten + i * achse.stufe));
-    QStringList alt = m_achseY->categoriesLabels();
-    for (const QString& text : std::as_const(alt))
-        if (!neu.contains(text))
-            m_achseY->remove(text);
-    alt = m_achseY->categoriesLabels();
-    // What stays must be the start of the new labels; otherwise all go.
-    if (alt != neu.mid(0, alt.size())) {
+    // When the range changes too, the axis lays out its labels anew with
+    // the range; the label changes need not ask the whole chart for a
+    // layout of its own beforehand, so they go in unannounced.
+    const bool bereichNeu = achse.anfang != m_achseY->min() || achse.oben != m_achseY->max();
+    {
+        const QSignalBlocker still(bereichNeu ? m_achseY : nullptr);
+        QStringList alt = m_achseY->categoriesLabels();
         for (const QString& text : std::as_const(alt))
-            m_achseY->remove(text);
-        alt.clear();
+            if (!neu.contains(text))
+                m_achseY->remove(text);
+        alt = m_achseY->categoriesLabels();
+        // What stays must be the start of the new labels; otherwise all go.
+        if (alt != neu.mid(0, alt.size())) {
+            for (const QString& text : std::as_const(alt))
+                m_achseY->remove(text);
+            alt.clear();
+        }
+        m_achseY->setStartValue(achse.anfang);
+        for (qsizetype i = alt.size(); i < neu.size(); ++i)
+            m_achseY->append(neu[i], achse.unten + static_cast<double>(i) * achse.stufe);
     }
-    m_achseY->setStartValue(achse.anfang);
-    for (qsizetype i = alt.size(); i < neu.size(); ++i)
-        m_achseY->append(neu[i], achse.unten + static_cast<double>(i) * achse.stufe);
+    m_yGewechselt = false;
     m_achseY->setRange(achse.anfang, achse.oben);
+    // A range the axis took as unchanged (equal but for the last digits)
+    // lays out nothing: then the label changes are announced after all.
+    if (bereichNeu && !m_yGewechselt)
+        m_achseY->setStartValue(achse.anfang);
 }

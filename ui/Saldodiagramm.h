@@ -75,6 +75,8 @@ private:
     bool m_veraltet = false;
     // An axis took a new range since the last transfer began.
     bool m_bereichGewechselt = false;
+    // The left axis took a new range in the last achseSetzen.
+    bool m_yGewechselt = false;
 };
 
 // A whole amount in the axis format "#,##0 DM": 100000 gives "100.000 DM".
