@@ -9,7 +9,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPen>
 #include <QSignalBlocker>
@@ -242,6 +245,10 @@ void Saldodiagramm::uebertragen()
     // digits; then the points are announced after all.
     if (bereichNeu && !m_bereichGewechselt)
         m_treppe->replace(m_ecken);
+    // The scene gathers the changed items and marks their places on the
+    // view in a later pass of the event loop; done now, the view is painted
+    // together with the rest of the window after the calculation.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 void Saldodiagramm::hoeheGeaendert()
