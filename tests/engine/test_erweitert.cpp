@@ -188,7 +188,11 @@ public:
         if (gen_() % 4 != 0)
             return Zahl();
         X87 t = Teile(x);
-        t.signifikand ^= gen_() >> (gen_() % 64 + 1) >> 1;
+        // Flips the low bits below a random place, 1 to 64 places and one
+        // more down (a shift by 64 or more is undefined, so 64 flips none).
+        const uint64_t bits = gen_();
+        const uint64_t schub = gen_() % 64 + 1;
+        t.signifikand ^= schub < 64 ? (bits >> schub) >> 1 : 0;
         t.signifikand |= (t.exponentUndVorzeichen & 0x7fff) != 0 ? uint64_t{1} << 63 : 0;
         long double y = AusTeilen(t.signifikand, t.exponentUndVorzeichen & 0x7fff,
                                   (t.exponentUndVorzeichen & 0x8000) != 0);
