@@ -67,6 +67,9 @@ Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
     // chart needs nothing of the tab page behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setRenderHint(QPainter::Antialiasing, false);
+    // A refill changes the area, often the axis labels too: one rectangle
+    // around all changed items is repainted, not each of them on its own.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     // The chart itself is made when it first shows or is first asked for:
     // it stands on a tab that is not shown at start.
 }
