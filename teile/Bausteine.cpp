@@ -1,9 +1,12 @@
 #include "teile/Bausteine.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
                      int hoehe)
@@ -18,6 +21,9 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
 Wertfeld::Wertfeld(QWidget* eltern) : QLabel(eltern)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Opaque in the window colour, as the panels and group boxes behind it:
+    // a new value repaints the label alone, not its container.
+    setAutoFillBackground(true);
 }
 
 void Wertfeld::setText(const QString& text)
@@ -45,8 +51,35 @@ void Wertfeld::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
+bool Wertfeld::passtGewiss() const
+{
+    // An upper bound of the width the label's size hint asks for, without
+    // laying out the text: the characters' advances summed, rounded up,
+    // with room for kerning, plus what the label adds around its text.
+    const QString& t = text();
+    if (t.size() > 64 || Qt::mightBeRichText(t))
+        return false;
+    const QFontMetricsF fm(font());
+    qreal summe = 0.0;
+    for (const QChar c : t) {
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format)
+            return false;
+        summe += fm.horizontalAdvance(c);
+    }
+    constexpr int Spielraum = 3;
+    int rand = 2 * margin() + std::max(indent(), 0) + contentsMargins().left() + contentsMargins().right();
+    if (indent() < 0 && frameWidth() > 0)
+        rand += fontMetrics().horizontalAdvance(u'x');
+    const int oben = static_cast<int>(std::ceil(summe)) + Spielraum + rand;
+    return oben <= m_entwurfsBreite && minimumWidth() <= m_entwurfsBreite;
+}
+
 void Wertfeld::anpassen()
 {
+    // Most texts fit the designed box by far: then it keeps its width, and
+    // the size hint (a layout of the text) is not needed.
+    if (width() == m_entwurfsBreite && passtGewiss())
+        return;
     // The right edge stays where it is: the designed one, unless the label
     // was moved since.
     const int breite = std::max(m_entwurfsBreite, sizeHint().width());

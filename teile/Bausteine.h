@@ -33,6 +33,8 @@ protected:
 
 private:
     void anpassen();
+    // The text surely fits the designed width, judged without laying it out.
+    bool passtGewiss() const;
 
     int m_entwurfsBreite = 0;
 };

@@ -78,20 +78,22 @@ Taschenrechner::Taschenrechner(QWidget* parent) : QDialog(parent)
     taste(u","_s, u"TasteKomma"_s, 4, 2, 1, [this] { komma(); });
     taste(u"="_s, u"TasteGleich"_s, 4, 3, 1, [this] { gleich(); });
 
-    m_ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, this);
+    // Their icons, and with them the dialog's fixed size, come before the
+    // first showing (setVisible): they are the first icons the style looks
+    // up in the icon theme, and the program makes its calculator at start.
+    m_ok = new QPushButton(u"OK"_s, this);
     m_ok->setObjectName(u"OK"_s);
-    auto* abbrechen =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Abbrechen"_s, this);
-    abbrechen->setObjectName(u"Abbrechen"_s);
-    for (QPushButton* knopf : {m_ok, abbrechen}) {
+    m_abbrechen = new QPushButton(u"Abbrechen"_s, this);
+    m_abbrechen->setObjectName(u"Abbrechen"_s);
+    for (QPushButton* knopf : {m_ok, m_abbrechen}) {
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoDefault(false);
     }
     connect(m_ok, &QPushButton::clicked, this, &Taschenrechner::bestaetigen);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_ok);
-    knoepfe->addWidget(abbrechen);
+    knoepfe->addWidget(m_abbrechen);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(6, 6, 6, 6);
@@ -99,10 +101,19 @@ Taschenrechner::Taschenrechner(QWidget* parent) : QDialog(parent)
     spalte->addWidget(m_anzeige);
     spalte->addLayout(tasten);
     spalte->addLayout(knoepfe);
-    setFixedSize(sizeHint());
 
     setFocusPolicy(Qt::StrongFocus);
     beginnen();
+}
+
+void Taschenrechner::setVisible(bool sichtbar)
+{
+    if (sichtbar && m_ok->icon().isNull()) {
+        m_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        m_abbrechen->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        setFixedSize(sizeHint());
+    }
+    QDialog::setVisible(sichtbar);
 }
 
 bool Taschenrechner::execute()

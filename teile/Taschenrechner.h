@@ -23,6 +23,9 @@ public:
     // and value() is then the confirmed result.
     bool execute();
 
+    // Completes the dialog (icons, fixed size) before it first shows.
+    void setVisible(bool sichtbar) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -45,6 +48,7 @@ private:
     void anzeigen();
 
     QPushButton* m_ok = nullptr;
+    QPushButton* m_abbrechen = nullptr;
     // The number being typed, as shown; empty while a result is shown.
     QString m_eingabe;
     // The number in the display.

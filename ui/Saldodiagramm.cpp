@@ -9,9 +9,14 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPen>
+#include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +67,17 @@ Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
     // chart needs nothing of the tab page behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setRenderHint(QPainter::Antialiasing, false);
+    // A refill changes the area, often the axis labels too: one rectangle
+    // around all changed items is repainted, not each of them on its own.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // The chart itself is made when it first shows or is first asked for:
+    // it stands on a tab that is not shown at start.
+}
 
+void Saldodiagramm::bauen()
+{
+    if (m_flaeche)
+        return;
     auto* diagramm = new QChart();
     diagramm->setTheme(QChart::ChartThemeLight);
     diagramm->setAnimationOptions(QChart::NoAnimation);
@@ -122,9 +137,36 @@ Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
     QChart* vorher = chart();
     setChart(diagramm);
     delete vorher;
-    achseAnpassen();
+    achseSetzen(achseBerechnen());
     // A higher or lower chart (the splitter above it) takes more or fewer labels.
-    connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::achseAnpassen);
+    connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::hoeheGeaendert);
+    for (QValueAxis* achse : {m_achseX, static_cast<QValueAxis*>(m_achseY)})
+        connect(achse, &QValueAxis::rangeChanged, this, [this] { m_bereichGewechselt = true; });
+    connect(m_achseY, &QValueAxis::rangeChanged, this, [this] { m_yGewechselt = true; });
+}
+
+QAreaSeries* Saldodiagramm::serie() const
+{
+    nachziehen();
+    return m_flaeche;
+}
+
+QLineSeries* Saldodiagramm::treppe() const
+{
+    nachziehen();
+    return m_treppe;
+}
+
+QCategoryAxis* Saldodiagramm::achseLinks() const
+{
+    nachziehen();
+    return m_achseY;
+}
+
+QValueAxis* Saldodiagramm::achseUnten() const
+{
+    nachziehen();
+    return m_achseX;
 }
 
 void Saldodiagramm::leeren()
@@ -154,15 +196,70 @@ void Saldodiagramm::zeichnen()
         m_kleinster = std::min(m_kleinster, m_punkte[i]);
         m_groesster = std::max(m_groesster, m_punkte[i]);
     }
-    const auto anzahl = static_cast<double>(m_punkte.size());
     if (!m_punkte.isEmpty())
-        m_ecken.append(QPointF(anzahl, m_punkte.last()));
-    m_treppe->replace(m_ecken);
-    m_achseX->setRange(0.0, std::max(1.0, anzahl));
-    achseAnpassen();
+        m_ecken.append(QPointF(static_cast<double>(m_punkte.size()), m_punkte.last()));
+    // Off the screen (the other tab, or the window hidden) the series and
+    // the axes wait: each change of them lays out the chart's scene anew.
+    m_veraltet = true;
+    if (isVisible())
+        uebertragen();
 }
 
-void Saldodiagramm::achseAnpassen()
+void Saldodiagramm::showEvent(QShowEvent* event)
+{
+    bauen();
+    if (m_veraltet)
+        uebertragen();
+    QChartView::showEvent(event);
+}
+
+void Saldodiagramm::nachziehen() const
+{
+    // What the series and the axes show is part of the chart's state for
+    // whoever asks; they are made and brought up to date on demand.
+    auto* diagramm = const_cast<Saldodiagramm*>(this);
+    diagramm->bauen();
+    if (m_veraltet)
+        diagramm->uebertragen();
+}
+
+void Saldodiagramm::uebertragen()
+{
+    bauen();
+    m_veraltet = false;
+    // Every change of the points or of an axis range lays out the stairs
+    // anew (the outline of 360 corners is stroked each time). When a range
+    // changes too, the points go in unannounced and the range change lays
+    // them out once.
+    const double rechts = std::max(1.0, static_cast<double>(m_punkte.size()));
+    const Achse achse = achseBerechnen();
+    const bool bereichNeu =
+        rechts != m_achseX->max() || achse.anfang != m_achseY->min() || achse.oben != m_achseY->max();
+    m_bereichGewechselt = false;
+    if (bereichNeu) {
+        const QSignalBlocker still(m_treppe);
+        m_treppe->replace(m_ecken);
+    } else {
+        m_treppe->replace(m_ecken);
+    }
+    m_achseX->setRange(0.0, rechts);
+    achseSetzen(achse);
+    // An axis may take a range as unchanged that differs only in the last
+    // digits; then the points are announced after all.
+    if (bereichNeu && !m_bereichGewechselt)
+        m_treppe->replace(m_ecken);
+    // The scene gathers the changed items and marks their places on the
+    // view in a later pass of the event loop; done now, the view is painted
+    // together with the rest of the window after the calculation.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+}
+
+void Saldodiagramm::hoeheGeaendert()
+{
+    achseSetzen(achseBerechnen());
+}
+
+Saldodiagramm::Achse Saldodiagramm::achseBerechnen() const
 {
     // As many labels as the plot area's height holds, at most eight steps.
     double hoehe = chart()->plotArea().height();
@@ -170,29 +267,60 @@ void Saldodiagramm::achseAnpassen()
         hoehe = height() - 50.0;
     const int hoechstens = std::clamp(static_cast<int>(hoehe / HoeheJeBeschriftung) - 1, 1, 8);
 
-    const double stufe = Beschriftungsstufe(std::max(m_groesster - m_kleinster, 1.0), hoechstens);
-    const double unten = std::floor(m_kleinster / stufe) * stufe;
-    double oben = std::ceil(m_groesster / stufe) * stufe;
-    if (oben <= unten)
-        oben = unten + stufe;
+    Achse achse;
+    achse.stufe = Beschriftungsstufe(std::max(m_groesster - m_kleinster, 1.0), hoechstens);
+    achse.unten = std::floor(m_kleinster / achse.stufe) * achse.stufe;
+    achse.oben = std::ceil(m_groesster / achse.stufe) * achse.stufe;
+    if (achse.oben <= achse.unten)
+        achse.oben = achse.unten + achse.stufe;
     // The axis begins a few pixels below its lowest mark, so that the label
     // of that mark ("0 DM") is shown.
-    const double anfang =
-        unten - UnterDerUntergrenze * (oben - unten) / std::max(hoehe - UnterDerUntergrenze, 1.0);
-    if (anfang == m_achseAnfang && oben == m_achseOben && stufe == m_achseStufe)
-        return;
-    m_achseAnfang = anfang;
-    m_achseOben = oben;
-    m_achseStufe = stufe;
+    achse.anfang = achse.unten - UnterDerUntergrenze * (achse.oben - achse.unten) /
+                                     std::max(hoehe - UnterDerUntergrenze, 1.0);
+    return achse;
+}
 
-    // A category axis labels the end value of each category.
-    for (const QString& text : m_achseY->categoriesLabels())
-        m_achseY->remove(text);
-    m_achseY->setStartValue(anfang);
-    const auto schritte = static_cast<int>(std::llround((oben - unten) / stufe));
-    for (int i = 0; i <= schritte; ++i) {
-        const double wert = unten + i * stufe;
-        m_achseY->append(AchsenBeschriftung(wert), wert);
+void Saldodiagramm::achseSetzen(const Achse& achse)
+{
+    if (achse.anfang == m_achseAnfang && achse.oben == m_achseOben && achse.stufe == m_achseStufe)
+        return;
+    m_achseAnfang = achse.anfang;
+    m_achseOben = achse.oben;
+    m_achseStufe = achse.stufe;
+
+    // A category axis labels the end value of each category; the labels
+    // are appended in rising order. Labels that stay keep their items: only
+    // those that go are removed and only the new ones above them appended.
+    const auto schritte = static_cast<int>(std::llround((achse.oben - achse.unten) / achse.stufe));
+    QStringList neu;
+    neu.reserve(schritte + 1);
+    for (int i = 0; i <= schritte; ++i)
+        neu.append(AchsenBeschriftung(achse.unten + i * achse.stufe));
+    // When the range changes too, the axis lays out its labels anew with
+    // the range; the label changes need not ask the whole chart for a
+    // layout of its own beforehand, so they go in unannounced.
+    const bool bereichNeu = achse.anfang != m_achseY->min() || achse.oben != m_achseY->max();
+    {
+        const QSignalBlocker still(bereichNeu ? m_achseY : nullptr);
+        QStringList alt = m_achseY->categoriesLabels();
+        for (const QString& text : std::as_const(alt))
+            if (!neu.contains(text))
+                m_achseY->remove(text);
+        alt = m_achseY->categoriesLabels();
+        // What stays must be the start of the new labels; otherwise all go.
+        if (alt != neu.mid(0, alt.size())) {
+            for (const QString& text : std::as_const(alt))
+                m_achseY->remove(text);
+            alt.clear();
+        }
+        m_achseY->setStartValue(achse.anfang);
+        for (qsizetype i = alt.size(); i < neu.size(); ++i)
+            m_achseY->append(neu[i], achse.unten + static_cast<double>(i) * achse.stufe);
     }
-    m_achseY->setRange(anfang, oben);
+    m_yGewechselt = false;
+    m_achseY->setRange(achse.anfang, achse.oben);
+    // A range the axis took as unchanged (equal but for the last digits)
+    // lays out nothing: then the label changes are announced after all.
+    if (bereichNeu && !m_yGewechselt)
+        m_achseY->setStartValue(achse.anfang);
 }

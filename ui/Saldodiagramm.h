@@ -19,7 +19,9 @@ public:
     explicit Saldodiagramm(QWidget* parent = nullptr);
 
     // Filling the series: remove all points, append one value per month
-    // (its x is its place in the series), then draw.
+    // (its x is its place in the series), then draw. While the chart is
+    // not on the screen, drawing only notes the values; the series and the
+    // axes take them when it shows, or when one of them is asked for.
     void leeren();
     void anhaengen(double wert);
     void zeichnen();
@@ -27,14 +29,34 @@ public:
     // The values of the series' points, one per month, in order.
     const QList<double>& punkte() const { return m_punkte; }
 
-    QAreaSeries* serie() const { return m_flaeche; }
+    QAreaSeries* serie() const;
     // The line of the stairs: two corners per step.
-    QLineSeries* treppe() const { return m_treppe; }
-    QCategoryAxis* achseLinks() const { return m_achseY; }
-    QValueAxis* achseUnten() const { return m_achseX; }
+    QLineSeries* treppe() const;
+    QCategoryAxis* achseLinks() const;
+    QValueAxis* achseUnten() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void achseAnpassen();
+    // Makes the chart, its series and its axes (once).
+    void bauen();
+    // Brings the series and the axes up to the noted values.
+    void nachziehen() const;
+    void uebertragen();
+
+    // The left axis: its range, its lowest and highest mark and the step
+    // between marks.
+    struct Achse
+    {
+        double anfang = 0.0;
+        double unten = 0.0;
+        double oben = 0.0;
+        double stufe = 1.0;
+    };
+    Achse achseBerechnen() const;
+    void achseSetzen(const Achse& achse);
+    void hoeheGeaendert();
 
     QList<double> m_punkte;
     QList<QPointF> m_ecken;
@@ -49,6 +71,12 @@ private:
     double m_achseAnfang = 0.0;
     double m_achseOben = -1.0;
     double m_achseStufe = 0.0;
+    // The noted values are not yet in the series.
+    bool m_veraltet = false;
+    // An axis took a new range since the last transfer began.
+    bool m_bereichGewechselt = false;
+    // The left axis took a new range in the last achseSetzen.
+    bool m_yGewechselt = false;
 };
 
 // A whole amount in the axis format "#,##0 DM": 100000 gives "100.000 DM".

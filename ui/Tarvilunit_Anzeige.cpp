@@ -247,8 +247,10 @@ void TRechnerForm::AnzeigeAktualisieren()
     BalkenHoehe = static_cast<uint16_t>(Gerundet(static_cast<double>(BalkenBereich) / d) + 1);
     BalkenOffset = BalkenOben - Gerundet(BalkenHoehe * 0.5);
 
-    // The strip stays off the screen until its image is complete.
-    Paintbox1->hide();
+    // The strip stays off the screen until its image is complete: no
+    // repaint of it in between, and one of the whole strip at the end.
+    // (Hiding it instead would repaint the panel behind it as well.)
+    Paintbox1->setUpdatesEnabled(false);
     m_saldo->leeren();
     Paintbox1->fuellen(Paintbox1->palette().color(QPalette::Button));
 
@@ -268,7 +270,7 @@ void TRechnerForm::AnzeigeAktualisieren()
     }
     m_saldo->zeichnen();
 
-    Paintbox1->show();
+    Paintbox1->setUpdatesEnabled(true);
     TB1Change();
     AusstehendesZeichnen();
 }

@@ -107,10 +107,12 @@ TZulageForm::TZulageForm(QWidget* parent)
     Beschriftung(u"Förderung"_s, oben, 170, 95);
     Label11 = Betragsfeld(u"Label11"_s, oben, 255, 95, 96);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"OK"_s, unten);
+    // Their icons come at the first showing (showEvent): the style looks
+    // them up in the icon theme, which the start of the program need not wait for.
+    BitBtn1 = new QPushButton(u"OK"_s, unten);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     BitBtn1->setGeometry(4, 4, 75, 26);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Abbrechen"_s, unten);
+    BitBtn2 = new QPushButton(u"Abbrechen"_s, unten);
     BitBtn2->setObjectName(u"BitBtn2"_s);
     BitBtn2->setGeometry(79, 4, 101, 26);
     // Enter presses a button only while that button has the focus.
@@ -174,6 +176,10 @@ void TZulageForm::ZulageBerechnen()
 
 void TZulageForm::showEvent(QShowEvent* event)
 {
+    if (BitBtn1->icon().isNull()) {
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    }
     QDialog::showEvent(event);
     FormShow();
 }

@@ -1,16 +1,20 @@
 // The small field widgets and the pocket calculator, driven by keyboard,
-// mouse and focus as a user drives them.
+// mouse and focus as a user drives them; the value label's fit to its text.
+#include "teile/Bausteine.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -39,6 +43,7 @@ private slots:
     void rechner();
     void rechnerMaus();
     void rechnerAbbruchBehaeltWert();
+    void wertfeldPasstSichAn();
 
 private:
     // A shown, active window with the widget under test and a line edit to
@@ -472,6 +477,38 @@ void WidgetsTest::rechnerAbbruchBehaeltWert()
     }));
     QCOMPARE(anzeige, u"525"_s);
     QCOMPARE(rechner.value(), 525.0);
+}
+
+// --- Wertfeld ---------------------------------------------------------------
+
+void WidgetsTest::wertfeldPasstSichAn()
+{
+    // Texts that grow a character at a time up to well past the designed
+    // box, and back: in every step the box is as wide as the design or as
+    // the text asks, whichever is more, and its right edge stays. Plain and
+    // bold, since a bold text of the same characters is wider.
+    QWidget eltern;
+    for (const bool fett : {false, true}) {
+        Wertfeld* feld = Wertanzeige(u"Wert"_s, &eltern, 100, 10, 91);
+        QFont schrift = feld->font();
+        schrift.setBold(fett);
+        feld->setFont(schrift);
+        QStringList texte;
+        QString text;
+        for (const QChar c : u"9.999.999,99 DM 1.234,56 %WWW"_s) {
+            text += c;
+            texte << text;
+        }
+        for (qsizetype i = texte.size() - 1; i >= 0; --i)
+            texte << texte[i];
+        texte << QString() << u"0,00 DM"_s;
+        for (const QString& t : std::as_const(texte)) {
+            feld->setText(t);
+            QCOMPARE(feld->width(), std::max(91, feld->sizeHint().width()));
+            QCOMPARE(feld->x() + feld->width(), 100 + 91);
+        }
+        delete feld;
+    }
 }
 
 QTEST_MAIN(WidgetsTest)
