@@ -281,6 +281,8 @@ TEST(Erweitert, KonstantenWieX87)
     NUR_MIT_X87();
     EXPECT_TRUE(Gleich(ErweitertHundertstel, 0.01L));
     EXPECT_TRUE(Gleich(HundertstelIn<Erweitert>, 0.01L));
+    EXPECT_TRUE(Gleich(ErweitertZwoelftel, 1.0L / 12.0L));
+    EXPECT_TRUE(Gleich(ZwoelftelIn<Erweitert>, 1.0L / 12.0L));
     EXPECT_TRUE(Gleich(ErweitertLn2, std::numbers::ln2_v<long double>));
     EXPECT_TRUE(Gleich(Erweitert(0x1.8p63), 0x1.8p63L));
     // The NaN of the x87 unit: negative and quiet.
