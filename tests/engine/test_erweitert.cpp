@@ -188,7 +188,8 @@ public:
         if (gen_() % 4 != 0)
             return Zahl();
         X87 t = Teile(x);
-        t.signifikand ^= gen_() >> (gen_() % 64 + 1) >> 1;
+        // Flips some of the bits below the top two: a shift of 2 to 65.
+        t.signifikand ^= gen_() >> (gen_() % 64) >> 2;
         t.signifikand |= (t.exponentUndVorzeichen & 0x7fff) != 0 ? uint64_t{1} << 63 : 0;
         long double y = AusTeilen(t.signifikand, t.exponentUndVorzeichen & 0x7fff,
                                   (t.exponentUndVorzeichen & 0x8000) != 0);
