@@ -12,7 +12,7 @@
 // and the summary, the month detail and the balance chart show the record;
 // the preview's page label names its page bar, and the about box shows its
 // panel after a click on the picture and hides it after a click on the
-// panel. A seed of the default length has reached each of these controls.
+// panel. Each fixed seed of the default length reaches all these controls.
 //
 // ZINSOLT_ZUFALL_EREIGNISSE sets the number of events of each seed (default
 // 2500), ZINSOLT_ZUFALL_SAAT runs one given seed alone.
@@ -256,8 +256,9 @@ void ZufallTest::zufallsereignisse()
           "Druckdialog %d), Info %d (Bild %d, Panel %d, Okay %d)",
           saat, anzahl, m_antworten, e.vorschau, e.seite, e.zoom, e.schliessen, e.drucken, e.ueber, e.bild,
           e.panel, e.okay);
-    // The default length reaches every one of them from each seed.
-    if (anzahl >= 2500) {
+    // The default length reaches every one of them from each fixed seed
+    // (another seed, given alone, may by chance miss one).
+    if (anzahl >= 2500 && !qEnvironmentVariableIsSet("ZINSOLT_ZUFALL_SAAT")) {
         for (int n : {e.vorschau, e.seite, e.zoom, e.schliessen, e.drucken, e.ueber, e.bild, e.panel, e.okay})
             QVERIFY(n > 0);
     }
