@@ -130,6 +130,7 @@ private:
 Erweitert Log2(const Erweitert& x);
 Erweitert Exp(const Erweitert& x);
 
-// The numbers of the 64-bit significand nearest to 0.01 and to ln 2.
+// The numbers of the 64-bit significand nearest to 0.01, to 1/12 and to ln 2.
 inline constexpr Erweitert ErweitertHundertstel = Erweitert::AusTeilen(false, -6, 0xa3d70a3d70a3d70aULL);
+inline constexpr Erweitert ErweitertZwoelftel = Erweitert::AusTeilen(false, -3, 0xaaaaaaaaaaaaaaabULL);
 inline constexpr Erweitert ErweitertLn2 = Erweitert::AusTeilen(false, 0, 0xb17217f7d1cf79acULL);

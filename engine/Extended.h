@@ -52,6 +52,16 @@ template <> inline constexpr Erweitert HundertstelIn<Erweitert> = ErweitertHunde
 // The extended number nearest to 0.01, the factor of every percent step.
 inline constexpr Extended EinHundertstel = HundertstelIn<Extended>;
 
+// The number of the type nearest to 1/12.
+template <class T> inline constexpr T ZwoelftelIn = T{};
+template <> inline constexpr long double ZwoelftelIn<long double> = 1.0L / 12.0L;
+template <> inline constexpr Erweitert ZwoelftelIn<Erweitert> = ErweitertZwoelftel;
+
+// The extended number nearest to 1/12: the monthly interest the payment
+// fields are checked against is the yearly one times this, not the yearly
+// one divided by 12.
+inline constexpr Extended EinZwoelftel = ZwoelftelIn<Extended>;
+
 // Basis^Exponent as the engine's one transcendental step: the natural
 // logarithm of Basis (as log2(Basis) * ln 2) times Exponent, through the
 // exponential function, every step in T; the result rounded to a float.

@@ -11,10 +11,6 @@ namespace {
 
 constexpr double Unendlich = std::numeric_limits<double>::infinity();
 
-// The extended number nearest to 1/12: the monthly interest is the yearly
-// one times this, not the yearly one divided by 12.
-constexpr Extended EinZwoelftel = 1.0L / 12.0L;
-
 // One row per field, in the order of the group.
 constexpr std::array<Feldregel, 7> Regeln = {{
     {Feld::Darlehensbetrag, Anzeigeformat::Betrag, Eingabeformat::Fest, true, 0.0, 9999999.0,

@@ -169,10 +169,19 @@ void VerlaufBerechnen()
 
 namespace {
 
+// What a run may change of the user marks and flags: the repayment flags,
+// and a special repayment it lowers. Kept by the preparation, while it
+// resets each row, so that a run can be taken back.
+struct Marken
+{
+    bool tilgungFlag[MonateAnzahl];
+    double sonderbetrag[MonateAnzahl];
+};
+
 // Sets the last month of the schedule and resets the computed fields of
 // every row, with the calendar month and year from the payout on. The user's
 // marks stay.
-void ZeilenZuruecksetzen(TBerechnung& b)
+void ZeilenZuruecksetzen(TBerechnung& b, Marken& marken)
 {
     if (b.Perioden == 0)
         b.Perioden = 12;
@@ -187,6 +196,8 @@ void ZeilenZuruecksetzen(TBerechnung& b)
     for (int i = 0; i < MonateAnzahl; ++i) {
         TMonatszeile& m = b.Monate[i];
         BetraegeZuruecksetzen(m);
+        marken.tilgungFlag[i] = m.TilgungFlag;
+        marken.sonderbetrag[i] = m.Sonderbetrag;
         const int monat = b.StartMonat + i;
         m.Monat = static_cast<uint16_t>(monat % 12 + 1);
         m.Jahr = static_cast<uint16_t>(b.StartJahr + monat / 12);
@@ -260,9 +271,9 @@ bool ZahlungenHerleiten(TBerechnung& b)
 
 // Resets the rows and derives the payment figures. False when nothing can
 // be computed; the caller then runs no schedule.
-bool BerechnungVorbereiten(TBerechnung& b)
+bool BerechnungVorbereiten(TBerechnung& b, Marken& marken)
 {
-    ZeilenZuruecksetzen(b);
+    ZeilenZuruecksetzen(b, marken);
     b.Anfangsbetrag = b.Darlehensbetrag;
     return ZahlungenHerleiten(b);
 }
@@ -282,12 +293,21 @@ bool VerlaufVerwendbar(const TBerechnung& b)
     return Verwendbar(b.Tilgungssumme);
 }
 
+// The direct form's run, which gives no such promise: its amounts are
+// always checked.
+bool VerlaufExaktUngeprueft(TBerechnung& b)
+{
+    VerlaufBerechnenExakt(b);
+    return false;
+}
+
 // Preparation and run; a run whose amounts leave the range is taken back
 // whole, so that the record looks as after a stop in the preparation: rows
 // reset, the caller's payment figures, the previous totals, the repayment
 // flags and special repayments as they were (the run may have lowered one
-// before it ended).
-template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
+// before it ended). Verlauf returns true when its run is known to have
+// stayed inside the range; its amounts are then not checked one by one.
+template <bool (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
 {
     const double tilgungssatz = b.Tilgungssatz;
     const double monatsrate = b.Monatsrate;
@@ -295,19 +315,11 @@ template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
     const double restschuld = b.Restschuld;
     const double zinssumme = b.Zinssumme;
     const double tilgungssumme = b.Tilgungssumme;
-    if (!BerechnungVorbereiten(b))
+    Marken marken;
+    if (!BerechnungVorbereiten(b, marken))
         return;
     const uint16_t letzter = b.LetzterMonat;
-    struct Marke
-    {
-        double sonderbetrag;
-        bool tilgungFlag;
-    } marken[MonateAnzahl];
-    for (int i = 0; i < MonateAnzahl; ++i)
-        marken[i] = {b.Monate[i].Sonderbetrag, b.Monate[i].TilgungFlag};
-
-    Verlauf(b);
-    if (VerlaufVerwendbar(b))
+    if (Verlauf(b) || VerlaufVerwendbar(b))
         return;
 
     b.Tilgungssatz = tilgungssatz;
@@ -320,8 +332,8 @@ template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
     for (int i = 0; i < MonateAnzahl; ++i) {
         TMonatszeile& m = b.Monate[i];
         BetraegeZuruecksetzen(m);
-        m.Sonderbetrag = marken[i].sonderbetrag;
-        m.TilgungFlag = marken[i].tilgungFlag;
+        m.TilgungFlag = marken.tilgungFlag[i];
+        m.Sonderbetrag = marken.sonderbetrag[i];
     }
 }
 
@@ -329,12 +341,12 @@ template <void (*Verlauf)(TBerechnung&)> void Ausfuehren(TBerechnung& b)
 
 void BerechnungAusfuehrenExakt(TBerechnung& b)
 {
-    Ausfuehren<VerlaufBerechnenExakt>(b);
+    Ausfuehren<VerlaufExaktUngeprueft>(b);
 }
 
 void BerechnungAusfuehren(TBerechnung& b)
 {
-    Ausfuehren<VerlaufBerechnen>(b);
+    Ausfuehren<VerlaufBerechnenSchnell>(b);
 }
 
 void BerechnungAusfuehren()

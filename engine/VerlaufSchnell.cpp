@@ -231,8 +231,9 @@ double CentBetrag(int64_t cents)
     return Betrag(static_cast<double>(cents));
 }
 
-void VerlaufBerechnenSchnell(TBerechnung& b)
+bool VerlaufBerechnenSchnell(TBerechnung& b)
 {
+    bool ganzeCents = true;
     Lauf l;
     l.zinsJeCent = b.Nominalzins / (100.0 * static_cast<double>(b.Perioden));
     l.zinsJePeriode = static_cast<Extended>(b.Nominalzins) / static_cast<Extended>(b.Perioden);
@@ -254,6 +255,7 @@ void VerlaufBerechnenSchnell(TBerechnung& b)
         }
         // Month i needs the direct form; the rows before it are the same.
         weiter = MonatBerechnenExakt(b, i);
+        ganzeCents = false;
         ZeileLaden(s, b.Monate[i]);
         ++i;
     }
@@ -265,4 +267,5 @@ void VerlaufBerechnenSchnell(TBerechnung& b)
                                           static_cast<Extended>(z.SonderKumuliert));
     if (!weiter)
         b.LetzterMonat = k;
+    return ganzeCents;
 }

@@ -13,7 +13,13 @@
 
 #include <cstdint>
 
-void VerlaufBerechnenSchnell(TBerechnung& b);
+// True when every month was computed on whole cents. Such a month starts
+// with its balance and three sums below 2^35 cents together, and its
+// payment, interest and special repayment each below 2^35 cents, so every
+// amount it writes, and the total of repayments, lies below 2^37 cents
+// (about 1.37 billion DM), inside the range of Runden2: the caller need not
+// check them.
+bool VerlaufBerechnenSchnell(TBerechnung& b);
 
 // The double nearest to cents / 100 for |cents| < 2^38 (what Runden2 makes
 // of a cent amount), without a division.

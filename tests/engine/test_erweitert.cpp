@@ -188,7 +188,7 @@ public:
         if (gen_() % 4 != 0)
             return Zahl();
         X87 t = Teile(x);
-        // Shifted right by 2 to 65 places; one step of at most 63, then 2.
+        // Flips some of the bits below the top two: a shift of 2 to 65.
         t.signifikand ^= gen_() >> (gen_() % 64) >> 2;
         t.signifikand |= (t.exponentUndVorzeichen & 0x7fff) != 0 ? uint64_t{1} << 63 : 0;
         long double y = AusTeilen(t.signifikand, t.exponentUndVorzeichen & 0x7fff,
@@ -282,6 +282,8 @@ TEST(Erweitert, KonstantenWieX87)
     NUR_MIT_X87();
     EXPECT_TRUE(Gleich(ErweitertHundertstel, 0.01L));
     EXPECT_TRUE(Gleich(HundertstelIn<Erweitert>, 0.01L));
+    EXPECT_TRUE(Gleich(ErweitertZwoelftel, 1.0L / 12.0L));
+    EXPECT_TRUE(Gleich(ZwoelftelIn<Erweitert>, 1.0L / 12.0L));
     EXPECT_TRUE(Gleich(ErweitertLn2, std::numbers::ln2_v<long double>));
     EXPECT_TRUE(Gleich(Erweitert(0x1.8p63), 0x1.8p63L));
     // The NaN of the x87 unit: negative and quiet.

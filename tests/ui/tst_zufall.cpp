@@ -2,24 +2,33 @@
 // from a fixed seed: typed and pasted texts in every field, Enter, Escape,
 // Tab, clicks on every button, check box and radio button, the strip and
 // the track bar, tab switches, both calculators, the subsidy dialog, the
-// report with its preview and the about box. Every message box and dialog
-// that opens is answered at random.
+// report with its preview (page and zoom bars, "Drucken" with its print
+// dialog, the close box) and the about box (its picture, its information
+// panel, "Okay !"). Every message box and dialog that opens is answered at
+// random; the print dialog by cancel, so that nothing is printed.
 //
 // After every event the program is still there and nothing waits for an
 // answer, every value in `Berechnung` lies within what its field accepts,
-// and the summary, the month detail and the balance chart show the record.
+// and the summary, the month detail and the balance chart show the record;
+// the preview's page label names its page bar, and the about box shows its
+// panel after a click on the picture and hides it after a click on the
+// panel. Each fixed seed of the default length reaches all these controls.
 //
 // ZINSOLT_ZUFALL_EREIGNISSE sets the number of events of each seed (default
 // 2500), ZINSOLT_ZUFALL_SAAT runs one given seed alone.
 #include "engine/Restschuldmodul2.h"
+#include "engine/moduletx.h"
+#include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "teile/Zahltexte.h"
 #include "ui/BalkenStreifen.h"
+#include "ui/Info.h"
 #include "ui/Programmstart.h"
 #include "ui/Saldodiagramm.h"
 #include "ui/Tarvilunit.h"
 
 #include <QAbstractButton>
+#include <QAbstractPrintDialog>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -29,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -109,6 +119,20 @@ bool Endlich(double x)
     return std::isfinite(x) && std::fabs(x) < 2147483648.0;
 }
 
+// How often a seed reached the controls of the preview and the about box.
+struct Erreicht
+{
+    int vorschau = 0;   // F2 showed the preview
+    int seite = 0;      // its page bar moved
+    int zoom = 0;       // its zoom bar moved
+    int schliessen = 0; // its close box hid it
+    int drucken = 0;    // "Drucken" opened the print dialog
+    int ueber = 0;      // the about box opened
+    int bild = 0;       // a click on its picture
+    int panel = 0;      // a click on its information panel
+    int okay = 0;       // "Okay !" closed it
+};
+
 } // namespace
 
 class ZufallTest : public QObject
@@ -130,6 +154,9 @@ private:
     bool m_antwortet = false;
     int m_antworten = 0;
     QString m_letztesEreignis;
+    // What went wrong inside a modal dialog, reported after it closed.
+    QString m_fehler;
+    Erreicht m_erreicht;
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
     bool muenze() { return wuerfel(2) == 0; }
@@ -149,6 +176,7 @@ private:
 
     void modalesBeantworten();
     void dialogBedienen(QWidget* dialog);
+    void ueberBedienen(TInfoForm* info);
 
     void pruefen();
 };
@@ -207,6 +235,8 @@ void ZufallTest::zufallsereignisse()
     QFETCH(unsigned, saat);
     m_zufall.seed(saat);
     m_antworten = 0;
+    m_erreicht = {};
+    m_fehler.clear();
     bool gegeben = false;
     int anzahl = qEnvironmentVariableIntValue("ZINSOLT_ZUFALL_EREIGNISSE", &gegeben);
     if (!gegeben)
@@ -221,7 +251,17 @@ void ZufallTest::zufallsereignisse()
             return;
         }
     }
-    qInfo("Saat %u: %d Ereignisse, %d Dialoge beantwortet", saat, anzahl, m_antworten);
+    const Erreicht& e = m_erreicht;
+    qInfo("Saat %u: %d Ereignisse, %d Dialoge beantwortet; Vorschau %d (Seite %d, Zoom %d, geschlossen %d, "
+          "Druckdialog %d), Info %d (Bild %d, Panel %d, Okay %d)",
+          saat, anzahl, m_antworten, e.vorschau, e.seite, e.zoom, e.schliessen, e.drucken, e.ueber, e.bild,
+          e.panel, e.okay);
+    // The default length reaches every one of them from each fixed seed
+    // (another seed, given alone, may by chance miss one).
+    if (anzahl >= 2500 && !qEnvironmentVariableIsSet("ZINSOLT_ZUFALL_SAAT")) {
+        for (int n : {e.vorschau, e.seite, e.zoom, e.schliessen, e.drucken, e.ueber, e.bild, e.panel, e.okay})
+            QVERIFY(n > 0);
+    }
 }
 
 QString ZufallTest::zufallstext()
@@ -369,22 +409,48 @@ void ZufallTest::reiter()
 void ZufallTest::bericht()
 {
     // F2 on the main window; then, in the preview if it came, the page and
-    // zoom bars and at times its close box.
+    // zoom bars, and "Drucken" (its print dialog is cancelled), its close
+    // box or the main window again.
     m_letztesEreignis = u"F2"_s;
     QTest::keyClick(m_f, Qt::Key_F2);
     ausruhen();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != u"VorSchauForm"_s || !w->isVisible())
+    TVorSchauForm* vorschau = m_programm.VorSchauForm.get();
+    if (!vorschau->isVisible())
+        return;
+    ++m_erreicht.vorschau;
+    for (QScrollBar* leiste : bedienbare<QScrollBar>(vorschau)) {
+        if (!muenze())
             continue;
-        for (QScrollBar* leiste : bedienbare<QScrollBar>(w)) {
-            if (muenze())
-                leiste->setValue(leiste->minimum() + wuerfel(leiste->maximum() - leiste->minimum() + 1));
-        }
-        ausruhen();
+        const int vorher = leiste->value();
         if (muenze())
-            w->close();
+            leiste->setValue(leiste->minimum() + wuerfel(leiste->maximum() - leiste->minimum() + 1));
         else
-            m_f->activateWindow();
+            QTest::mouseClick(leiste, Qt::LeftButton, {},
+                              QPoint(wuerfel(leiste->width()), leiste->height() / 2));
+        ausruhen();
+        if (leiste->value() != vorher)
+            ++(leiste == vorschau->Seite ? m_erreicht.seite : m_erreicht.zoom);
+    }
+    ausruhen();
+    const QScrollBar* seite = vorschau->Seite;
+    QVERIFY2(vorschau->Label2->text() == u"Seite %1 von %2"_s.arg(seite->value()).arg(seite->maximum()),
+             qPrintable(vorschau->Label2->text()));
+    switch (wuerfel(3)) {
+    case 0:
+        m_letztesEreignis = u"Drucken in der Vorschau"_s;
+        QTest::mouseClick(vorschau->BitBtn1, Qt::LeftButton);
+        ausruhen();
+        break;
+    case 1:
+        m_letztesEreignis = u"Vorschau geschlossen"_s;
+        vorschau->close();
+        ausruhen();
+        QVERIFY2(!vorschau->isVisible(), "the preview is still shown after its close box");
+        ++m_erreicht.schliessen;
+        break;
+    default:
+        m_f->activateWindow();
+        break;
     }
 }
 
@@ -399,6 +465,20 @@ void ZufallTest::ausruhen()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    if (QApplication::activeModalWidget())
+        return;
+    // A window manager gives the keyboard back to the main window when the
+    // window that had it closes, a list's popup with it; the offscreen
+    // platform leaves it with the closed one, and keys and F2 would go
+    // nowhere.
+    if (QWidget* popup = QApplication::activePopupWidget();
+        popup && popup->parentWidget() && !popup->parentWidget()->window()->isVisible())
+        popup->close();
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (!aktiv || !aktiv->isVisible()) {
+        m_f->activateWindow();
+        QCoreApplication::processEvents();
+    }
 }
 
 void ZufallTest::modalesBeantworten()
@@ -418,6 +498,15 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     // buttons, by Enter or Escape, or by its close box.
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        return;
+    }
+    if (auto* druck = qobject_cast<QAbstractPrintDialog*>(dialog)) {
+        ++m_erreicht.drucken;
+        druck->reject();
+        return;
+    }
+    if (auto* info = qobject_cast<TInfoForm*>(dialog)) {
+        ueberBedienen(info);
         return;
     }
     const int schritte = wuerfel(6);
@@ -468,22 +557,79 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     }
 }
 
+void ZufallTest::ueberBedienen(TInfoForm* info)
+{
+    // Clicks on the picture, the name and the information panel, each
+    // checked; then "Okay !", Enter, the space bar or Escape.
+    ++m_erreicht.ueber;
+    const int schritte = wuerfel(5);
+    for (int i = 0; i < schritte; ++i) {
+        QList<QWidget*> ziele = {info->Image2, info->Label12};
+        if (info->Panel3->isVisible())
+            ziele << info->Panel3 << info->Label3 << info->Label1;
+        QWidget* w = ziele[wuerfel(int(ziele.size()))];
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        if (w == info->Image2) {
+            ++m_erreicht.bild;
+            if (!info->Panel3->isVisible())
+                m_fehler = u"a click on the picture shows no panel"_s;
+        } else if (w != info->Label12) {
+            ++m_erreicht.panel;
+            if (info->Panel3->isVisible())
+                m_fehler = u"a click on the panel leaves it"_s;
+        }
+    }
+    switch (wuerfel(4)) {
+    case 0:
+        QTest::keyClick(info, Qt::Key_Return);
+        break;
+    case 1:
+        QTest::keyClick(info->BitBtn1, Qt::Key_Space);
+        break;
+    case 2:
+        QTest::keyClick(info, Qt::Key_Escape);
+        break;
+    default:
+        QTest::mouseClick(info->BitBtn1, Qt::LeftButton);
+        ++m_erreicht.okay;
+        break;
+    }
+    if (info->isVisible()) {
+        m_fehler = u"the about box stays open"_s;
+        info->reject();
+    }
+}
+
 void ZufallTest::pruefen()
 {
     const TBerechnung& b = Berechnung;
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(m_letztesEreignis));
+    QVERIFY2(m_fehler.isEmpty(), qPrintable(m_fehler + u" / "_s + m_letztesEreignis));
 
     // Each input within what its field accepts; a run that could not be made
-    // leaves 0 where the field was empty or rejected.
-    QVERIFY2(b.Darlehensbetrag >= 0.0 && b.Darlehensbetrag <= 9999999.0, qPrintable(m_letztesEreignis));
+    // leaves 0 where the field was empty or rejected. A field checks its
+    // value as written with two decimals, while a calculation started by a
+    // calculator button, which takes no focus, reads a field still being
+    // typed into as it stands ("100,00 %2020" is 100.002020): the value
+    // rounded to cents lies within the field's range.
+    QVERIFY2(b.Darlehensbetrag >= 0.0 && Runden2(b.Darlehensbetrag) <= 9999999.0,
+             qPrintable(m_letztesEreignis));
     QVERIFY2(b.Zinsbindung <= 15, qPrintable(m_letztesEreignis));
-    QVERIFY2(b.Nominalzins >= 0.0 && b.Nominalzins <= 20.0, qPrintable(m_letztesEreignis));
-    QVERIFY2(b.Auszahlungskurs == 0.0 || (b.Auszahlungskurs >= 60.0 && b.Auszahlungskurs <= 100.0),
+    QVERIFY2(b.Nominalzins >= 0.0 && Runden2(b.Nominalzins) <= 20.0, qPrintable(m_letztesEreignis));
+    QVERIFY2(b.Auszahlungskurs == 0.0 ||
+                 (Runden2(b.Auszahlungskurs) >= 60.0 && Runden2(b.Auszahlungskurs) <= 100.0),
              qPrintable(m_letztesEreignis));
     QVERIFY(b.StartMonat <= 11);
     QVERIFY(b.StartJahr >= ErstesJahr && b.StartJahr <= LetztesJahr);
     QVERIFY(b.LetzterMonat <= 180);
-    for (double x : {b.Tilgungssatz, b.Monatsrate, b.Jahresrate, b.Restschuld, b.Zinssumme, b.Tilgungssumme})
+    // A monthly or yearly payment field accepts any amount not below the
+    // interest, and a rejected repayment rate still reaches a calculation
+    // started by a calculator button: the engine then computes nothing and
+    // leaves the figure as read. What it computed lies within its range.
+    const bool gerechnet = b.Monate[0].Anfangsbestand != 0.0;
+    for (double x : {b.Tilgungssatz, b.Monatsrate, b.Jahresrate})
+        QVERIFY2(gerechnet ? Endlich(x) : std::isfinite(x), qPrintable(m_letztesEreignis));
+    for (double x : {b.Restschuld, b.Zinssumme, b.Tilgungssumme})
         QVERIFY2(Endlich(x), qPrintable(m_letztesEreignis));
     for (int i = 0; i <= b.LetzterMonat; ++i) {
         const TMonatszeile& z = b.Monate[i];
