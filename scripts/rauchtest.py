@@ -12,8 +12,7 @@ would, with xdotool keystrokes:
      repayment), each closed with Enter;
   3. the summary shows the figures of that loan, read through the
      accessibility tree (AT-SPI), where a label's accessible name is its text;
-  4. F2 opens the print preview, a window titled "Druckvorschau" (skipped,
-     with a message, while the tree has no print preview yet);
+  4. F2 opens the print preview, a window titled "Druckvorschau";
   5. Ctrl+F4 ends the program with exit status 0.
 
 The program has no test hooks: everything goes through the X server and the
@@ -34,8 +33,6 @@ EINGABE = [("100000", "Darlehensbetrag"), ("", "Auszahlungskurs"), ("10", "Zinsb
            ("7", "Nominalzins"), ("1", "anf. Tilgung")]
 ERWARTET = ["7,00 %", "1,00 %", "85.575,65 DM", "65.576,05 DM", "14.424,35 DM"]
 
-QUELLBAUM = pathlib.Path(__file__).resolve().parent.parent
-MIT_VORSCHAU = (QUELLBAUM / "report" / "Tarvilpreview.h").exists()
 
 
 class Fehlschlag(Exception):
@@ -162,12 +159,9 @@ def rauchtest(programm, umgebung):
             raise Fehlschlag(f"Kurzübersicht erwartet {ERWARTET}, gelesen: {beschriftungen()}")
         schritt("Kurzübersicht zeigt " + ", ".join(ERWARTET))
 
-        if MIT_VORSCHAU:
-            xdotool("key", "F2")
-            warte_bis(lambda: fenster_mit_titel("Druckvorschau"), 20, 'Fenster "Druckvorschau" sichtbar')
-            schritt('F2 öffnet die Druckvorschau ("Druckvorschau")')
-        else:
-            schritt('ÜBERSPRUNGEN: F2/Druckvorschau — report/Tarvilpreview.h fehlt, dieser Stand hat noch keine Druckvorschau')
+        xdotool("key", "F2")
+        warte_bis(lambda: fenster_mit_titel("Druckvorschau"), 20, 'Fenster "Druckvorschau" sichtbar')
+        schritt('F2 öffnet die Druckvorschau ("Druckvorschau")')
 
         # Without a window manager the focus stays where it was put; put it
         # back on the main window in case the preview took it.
