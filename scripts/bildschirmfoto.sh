@@ -3,7 +3,8 @@
 # Xvfb of its own: docs/zinsolt.png (run it again after a change of the look).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# import (ImageMagick) takes the picture.
+bash scripts/deps.sh imagemagick
 cmake --preset default >/dev/null
 cmake --build --preset default --target zinsolt
 mkdir -p docs

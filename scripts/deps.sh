@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, and
 # does nothing when they are all present. Runs apt-get as root, else via sudo.
+# Further packages a script needs of its own come as arguments.
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,7 @@ packages=(
     # Installation, Debian package and smoke test (scripts/paket.sh)
     librsvg2-bin desktop-file-utils appstream dpkg-dev file binutils lintian
     xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
+    "$@"
 )
 
 # A package installed for two architectures is named with its own.

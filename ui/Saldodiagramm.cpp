@@ -11,10 +11,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -48,6 +51,74 @@ double Beschriftungsstufe(double spanne, int hoechstens)
 }
 
 } // namespace
+
+// The filled stairs in the chart's plot area: each month a column from the
+// zero line to its value, as wide as one step of the bottom axis. It lies
+// above the plot area's background and below the axes.
+class Treppenflaeche : public QGraphicsItem
+{
+public:
+    explicit Treppenflaeche(QGraphicsItem* eltern) : QGraphicsItem(eltern) {}
+
+    QRectF boundingRect() const override { return m_flaeche; }
+
+    void paint(QPainter* maler, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        const double breite = m_rechts > 0.0 ? m_flaeche.width() / m_rechts : 0.0;
+        const double spanne = m_oben - m_unten;
+        if (breite <= 0.0 || !(spanne > 0.0))
+            return;
+        const auto hoehe = [&](double wert) {
+            const double y = m_flaeche.bottom() - (wert - m_unten) * m_flaeche.height() / spanne;
+            return std::clamp(y, m_flaeche.top(), m_flaeche.bottom());
+        };
+        // One polygon along the stairs and back on the zero line: filled
+        // scan line by scan line, where a rectangle per month would be
+        // filled row by row.
+        const double null = hoehe(0.0);
+        QPolygonF umriss;
+        umriss.reserve(2 * m_werte.size() + 2);
+        umriss.append(QPointF(m_flaeche.left(), null));
+        for (qsizetype i = 0; i < m_werte.size(); ++i) {
+            const double y = hoehe(m_werte[i]);
+            umriss.append(QPointF(m_flaeche.left() + static_cast<double>(i) * breite, y));
+            umriss.append(QPointF(m_flaeche.left() + static_cast<double>(i + 1) * breite, y));
+        }
+        umriss.append(QPointF(m_flaeche.left() + static_cast<double>(m_werte.size()) * breite, null));
+        maler->save();
+        maler->setRenderHint(QPainter::Antialiasing, false);
+        maler->setPen(Qt::NoPen);
+        maler->setBrush(Flaechenfarbe);
+        maler->drawPolygon(umriss);
+        maler->restore();
+    }
+
+    // The plot area in the chart's coordinates.
+    void flaecheSetzen(const QRectF& flaeche)
+    {
+        if (flaeche == m_flaeche)
+            return;
+        prepareGeometryChange();
+        m_flaeche = flaeche;
+    }
+
+    // The values, the bottom axis running 0..rechts, the left one unten..oben.
+    void setzen(const QList<double>& werte, double rechts, double unten, double oben)
+    {
+        m_werte = werte;
+        m_rechts = rechts;
+        m_unten = unten;
+        m_oben = oben;
+        update();
+    }
+
+private:
+    QRectF m_flaeche;
+    QList<double> m_werte;
+    double m_rechts = 1.0;
+    double m_unten = 0.0;
+    double m_oben = 1.0;
+};
 
 QString AchsenBeschriftung(double wert)
 {
@@ -91,8 +162,9 @@ void Saldodiagramm::bauen()
     diagramm->layout()->setContentsMargins(0, 0, 0, 0);
     diagramm->setMargins(QMargins(4, 6, 10, 2));
 
-    m_treppe = new QLineSeries(diagramm);
-    m_flaeche = new QAreaSeries(m_treppe);
+    // The series stands in the legend and holds the axes; its stairs are
+    // the item below.
+    m_flaeche = new QAreaSeries(new QLineSeries(diagramm));
     m_flaeche->setObjectName(u"Series1"_s);
     m_flaeche->setName(u"Darlehensrestbetrag"_s);
     m_flaeche->setColor(Flaechenfarbe);
@@ -132,6 +204,11 @@ void Saldodiagramm::bauen()
         if (teil->type() == QGraphicsTextItem::Type)
             teil->setVisible(false);
 
+    // Added after the plot area's background, at its depth: drawn above it
+    // and below the axes.
+    m_stufen = new Treppenflaeche(diagramm);
+    m_stufen->setZValue(0.0);
+
     // The view made a default chart of its own; setChart releases it
     // without deleting it.
     QChart* vorher = chart();
@@ -140,8 +217,6 @@ void Saldodiagramm::bauen()
     achseSetzen(achseBerechnen());
     // A higher or lower chart (the splitter above it) takes more or fewer labels.
     connect(diagramm, &QChart::plotAreaChanged, this, &Saldodiagramm::hoeheGeaendert);
-    for (QValueAxis* achse : {m_achseX, static_cast<QValueAxis*>(m_achseY)})
-        connect(achse, &QValueAxis::rangeChanged, this, [this] { m_bereichGewechselt = true; });
     connect(m_achseY, &QValueAxis::rangeChanged, this, [this] { m_yGewechselt = true; });
 }
 
@@ -149,12 +224,6 @@ QAreaSeries* Saldodiagramm::serie() const
 {
     nachziehen();
     return m_flaeche;
-}
-
-QLineSeries* Saldodiagramm::treppe() const
-{
-    nachziehen();
-    return m_treppe;
 }
 
 QCategoryAxis* Saldodiagramm::achseLinks() const
@@ -181,25 +250,17 @@ void Saldodiagramm::anhaengen(double wert)
 
 void Saldodiagramm::zeichnen()
 {
-    // Stairs: each value holds from its own x up to the next point's x,
-    // where the line steps to the next value. The last value holds for one
-    // step as well, so that a loan paid off shows its drop to 0.
-    m_ecken.clear();
-    m_ecken.reserve(2 * m_punkte.size());
+    // Stairs: each value holds from its own x up to the next one's, where
+    // it steps to the next value. The last value holds for one step as
+    // well, so that a loan paid off shows its drop to 0.
     m_kleinster = 0.0;
     m_groesster = 0.0;
-    for (qsizetype i = 0; i < m_punkte.size(); ++i) {
-        const double x = static_cast<double>(i);
-        if (i > 0)
-            m_ecken.append(QPointF(x, m_punkte[i - 1]));
-        m_ecken.append(QPointF(x, m_punkte[i]));
-        m_kleinster = std::min(m_kleinster, m_punkte[i]);
-        m_groesster = std::max(m_groesster, m_punkte[i]);
+    for (const double wert : std::as_const(m_punkte)) {
+        m_kleinster = std::min(m_kleinster, wert);
+        m_groesster = std::max(m_groesster, wert);
     }
-    if (!m_punkte.isEmpty())
-        m_ecken.append(QPointF(static_cast<double>(m_punkte.size()), m_punkte.last()));
-    // Off the screen (the other tab, or the window hidden) the series and
-    // the axes wait: each change of them lays out the chart's scene anew.
+    // Off the screen (the other tab, or the window hidden) the stairs and
+    // the axes wait: each change of an axis lays out the chart anew.
     m_veraltet = true;
     if (isVisible())
         uebertragen();
@@ -215,7 +276,7 @@ void Saldodiagramm::showEvent(QShowEvent* event)
 
 void Saldodiagramm::nachziehen() const
 {
-    // What the series and the axes show is part of the chart's state for
+    // What the stairs and the axes show is part of the chart's state for
     // whoever asks; they are made and brought up to date on demand.
     auto* diagramm = const_cast<Saldodiagramm*>(this);
     diagramm->bauen();
@@ -227,36 +288,25 @@ void Saldodiagramm::uebertragen()
 {
     bauen();
     m_veraltet = false;
-    // Every change of the points or of an axis range lays out the stairs
-    // anew (the outline of 360 corners is stroked each time). When a range
-    // changes too, the points go in unannounced and the range change lays
-    // them out once.
-    const double rechts = std::max(1.0, static_cast<double>(m_punkte.size()));
-    const Achse achse = achseBerechnen();
-    const bool bereichNeu =
-        rechts != m_achseX->max() || achse.anfang != m_achseY->min() || achse.oben != m_achseY->max();
-    m_bereichGewechselt = false;
-    if (bereichNeu) {
-        const QSignalBlocker still(m_treppe);
-        m_treppe->replace(m_ecken);
-    } else {
-        m_treppe->replace(m_ecken);
-    }
-    m_achseX->setRange(0.0, rechts);
-    achseSetzen(achse);
-    // An axis may take a range as unchanged that differs only in the last
-    // digits; then the points are announced after all.
-    if (bereichNeu && !m_bereichGewechselt)
-        m_treppe->replace(m_ecken);
+    m_achseX->setRange(0.0, std::max(1.0, static_cast<double>(m_punkte.size())));
+    achseSetzen(achseBerechnen());
+    stufenSetzen();
     // The scene gathers the changed items and marks their places on the
     // view in a later pass of the event loop; done now, the view is painted
     // together with the rest of the window after the calculation.
     QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
+void Saldodiagramm::stufenSetzen()
+{
+    m_stufen->flaecheSetzen(chart()->plotArea());
+    m_stufen->setzen(m_punkte, m_achseX->max(), m_achseY->min(), m_achseY->max());
+}
+
 void Saldodiagramm::hoeheGeaendert()
 {
     achseSetzen(achseBerechnen());
+    stufenSetzen();
 }
 
 Saldodiagramm::Achse Saldodiagramm::achseBerechnen() const

@@ -1,6 +1,12 @@
 // The balance chart of the tab "Darlehensverlauf": one filled area series
-// "Darlehensrestbetrag" drawn as stairs, one point per month of the
+// "Darlehensrestbetrag" drawn as stairs, one step per month of the
 // schedule, with a left axis labelled in whole Deutsche Mark ("100.000 DM").
+//
+// Qt Charts gives the axis, the legend and the layout. The stairs are an
+// item of their own in the chart's plot area: an area series of 360 corners
+// is stroked and its outline intersected on every refill, which made the
+// chart the slowest part of a calculation. The series stays, without
+// points, for the legend and as the one the axes belong to.
 #pragma once
 
 #include <QList>
@@ -8,8 +14,8 @@
 
 class QAreaSeries;
 class QCategoryAxis;
-class QLineSeries;
 class QValueAxis;
+class Treppenflaeche;
 
 class Saldodiagramm : public QChartView
 {
@@ -20,7 +26,7 @@ public:
 
     // Filling the series: remove all points, append one value per month
     // (its x is its place in the series), then draw. While the chart is
-    // not on the screen, drawing only notes the values; the series and the
+    // not on the screen, drawing only notes the values; the stairs and the
     // axes take them when it shows, or when one of them is asked for.
     void leeren();
     void anhaengen(double wert);
@@ -30,8 +36,6 @@ public:
     const QList<double>& punkte() const { return m_punkte; }
 
     QAreaSeries* serie() const;
-    // The line of the stairs: two corners per step.
-    QLineSeries* treppe() const;
     QCategoryAxis* achseLinks() const;
     QValueAxis* achseUnten() const;
 
@@ -39,11 +43,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Makes the chart, its series and its axes (once).
+    // Makes the chart, its series, its stairs and its axes (once).
     void bauen();
-    // Brings the series and the axes up to the noted values.
+    // Brings the stairs and the axes up to the noted values.
     void nachziehen() const;
     void uebertragen();
+    // Hands the values, the axis ranges and the plot area to the stairs.
+    void stufenSetzen();
 
     // The left axis: its range, its lowest and highest mark and the step
     // between marks.
@@ -59,9 +65,8 @@ private:
     void hoeheGeaendert();
 
     QList<double> m_punkte;
-    QList<QPointF> m_ecken;
-    QLineSeries* m_treppe = nullptr;
     QAreaSeries* m_flaeche = nullptr;
+    Treppenflaeche* m_stufen = nullptr;
     QCategoryAxis* m_achseY = nullptr;
     QValueAxis* m_achseX = nullptr;
     // The smallest and largest value plotted, 0 included.
@@ -71,10 +76,8 @@ private:
     double m_achseAnfang = 0.0;
     double m_achseOben = -1.0;
     double m_achseStufe = 0.0;
-    // The noted values are not yet in the series.
+    // The noted values are not yet in the stairs and the axes.
     bool m_veraltet = false;
-    // An axis took a new range since the last transfer began.
-    bool m_bereichGewechselt = false;
     // The left axis took a new range in the last achseSetzen.
     bool m_yGewechselt = false;
 };

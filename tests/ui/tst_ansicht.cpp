@@ -30,7 +30,6 @@
 #include <QToolButton>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
-#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -311,11 +310,8 @@ void AnsichtTest::diagrammZeigtDieAbloesung()
     QCOMPARE(Berechnung.Monate[letzter].Endbestand, 0.0);
 
     // Every month holds its value for one step, the last one too.
-    const QList<QPointF> ecken = saldo()->treppe()->points();
-    QCOMPARE(ecken.size(), 2 * (letzter + 1));
-    QCOMPARE(ecken[ecken.size() - 3], QPointF(letzter, Berechnung.Monate[letzter - 1].Endbestand));
-    QCOMPARE(ecken[ecken.size() - 2], QPointF(letzter, 0.0));
-    QCOMPARE(ecken.last(), QPointF(letzter + 1, 0.0));
+    QCOMPARE(saldo()->punkte().size(), letzter + 1);
+    QCOMPARE(saldo()->punkte().last(), 0.0);
     QCOMPARE(saldo()->achseUnten()->max(), double(letzter + 1));
 
     f->PageControl1->setCurrentWidget(f->TabSheet2);

@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>
-#include <QtCharts/QLineSeries>
+#include <QtCharts/QChart>
 
 #include <set>
 
@@ -430,7 +430,7 @@ void AnzeigeTest::kuerzererPlanHoltMonatZurueck()
     QCOMPARE(f->Indi->geometry(), QRect(5, 394, 43, 7));
     // The chart holds the new schedule only.
     QCOMPARE(saldo()->punkte().size(), 41);
-    QCOMPARE(saldo()->treppe()->count(), 2 * 41);
+    QCOMPARE(saldo()->achseUnten()->max(), 41.0);
     QCOMPARE(saldo()->punkte().last(), 0.0);
     // The strip has nothing left below the new last slot.
     QCOMPARE(zeilen(SpalteZins, Navy), bereich(12, 399));
@@ -441,16 +441,6 @@ void AnzeigeTest::diagramm()
     QCOMPARE(saldo()->punkte().size(), int{Berechnung.LetzterMonat} + 1);
     for (int k = 0; k <= Berechnung.LetzterMonat; ++k)
         QCOMPARE(saldo()->punkte()[k], Berechnung.Monate[k].Endbestand);
-    // Stairs: a value holds until the next month's x, where it steps; the
-    // last one for a step of its own.
-    const QList<QPointF> ecken = saldo()->treppe()->points();
-    QCOMPARE(ecken.size(), 2 * 120);
-    QCOMPARE(ecken[0], QPointF(0, Berechnung.Monate[0].Endbestand));
-    QCOMPARE(ecken[1], QPointF(1, Berechnung.Monate[0].Endbestand));
-    QCOMPARE(ecken[2], QPointF(1, Berechnung.Monate[1].Endbestand));
-    QCOMPARE(ecken[ecken.size() - 2], QPointF(119, Berechnung.Monate[119].Endbestand));
-    QCOMPARE(ecken.last(), QPointF(120, Berechnung.Monate[119].Endbestand));
-
     QAreaSeries* serie = saldo()->serie();
     QCOMPARE(serie->name(), u"Darlehensrestbetrag"_s);
     QCOMPARE(serie->color(), QColor(0, 128, 64));
@@ -470,6 +460,20 @@ void AnzeigeTest::diagramm()
     QVERIFY(gezeigt.contains(u"100.000 DM"_s));
     QVERIFY2(!gezeigt.join(u'|').contains(u"..."_s), qPrintable(gezeigt.join(u'|')));
     QVERIFY(!saldo()->achseUnten()->isVisible());
+    // Each month's step on the screen: filled up to its value, the wall
+    // above it; the last month too.
+    QChart* diagramm = saldo()->chart();
+    const QImage bild = saldo()->grab().toImage();
+    const auto farbe = [&](double x, double y, int versatz) {
+        const QPointF punkt = diagramm->mapToPosition(QPointF(x, y), saldo()->serie());
+        return QColor(bild.pixel(saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, versatz)));
+    };
+    QCOMPARE(farbe(0.5, Berechnung.Monate[0].Endbestand, 2), QColor(0, 128, 64));
+    for (const int k : {37, 80, 119}) {
+        const double wert = Berechnung.Monate[k].Endbestand;
+        QCOMPARE(farbe(k + 0.5, wert, 2), QColor(0, 128, 64));
+        QCOMPARE(farbe(k + 0.5, wert, -2), QColor(255, 255, 128));
+    }
     QCOMPARE(AchsenBeschriftung(1250000), u"1.250.000 DM"_s);
     QCOMPARE(AchsenBeschriftung(0), u"0 DM"_s);
 }
