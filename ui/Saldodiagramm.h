@@ -24,15 +24,15 @@ class Saldodiagramm : public QChartView
 public:
     explicit Saldodiagramm(QWidget* parent = nullptr);
 
-    // Filling the series: remove all points, append one value per month
-    // (its x is its place in the series), then draw. While the chart is
+    // Filling the chart: remove all values, append one value per month
+    // (its x is its place in the list), then draw. While the chart is
     // not on the screen, drawing only notes the values; the stairs and the
     // axes take them when it shows, or when one of them is asked for.
     void leeren();
     void anhaengen(double wert);
     void zeichnen();
 
-    // The values of the series' points, one per month, in order.
+    // The values drawn, one per month, in order.
     const QList<double>& punkte() const { return m_punkte; }
 
     QAreaSeries* serie() const;
