@@ -462,17 +462,26 @@ void AnzeigeTest::diagramm()
     QVERIFY(!saldo()->achseUnten()->isVisible());
     // Each month's step on the screen: filled up to its value, the wall
     // above it; the last month too.
+    // So too after the splitter above it made the chart higher.
     QChart* diagramm = saldo()->chart();
-    const QImage bild = saldo()->grab().toImage();
-    const auto farbe = [&](double x, double y, int versatz) {
-        const QPointF punkt = diagramm->mapToPosition(QPointF(x, y), saldo()->serie());
-        return QColor(bild.pixel(saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, versatz)));
-    };
-    QCOMPARE(farbe(0.5, Berechnung.Monate[0].Endbestand, 2), QColor(0, 128, 64));
-    for (const int k : {37, 80, 119}) {
-        const double wert = Berechnung.Monate[k].Endbestand;
-        QCOMPARE(farbe(k + 0.5, wert, 2), QColor(0, 128, 64));
-        QCOMPARE(farbe(k + 0.5, wert, -2), QColor(255, 255, 128));
+    for (const int mehr : {0, 120}) {
+        if (mehr > 0) {
+            const QList<int> hoehen = f->Splitter1->sizes();
+            f->Splitter1->setSizes({hoehen[0] - mehr, hoehen[1] + mehr});
+            QCoreApplication::processEvents();
+        }
+        const QImage bild = saldo()->grab().toImage();
+        const auto farbe = [&](double x, double y, int versatz) {
+            const QPointF punkt = diagramm->mapToPosition(QPointF(x, y), saldo()->serie());
+            return QColor(
+                bild.pixel(saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, versatz)));
+        };
+        QCOMPARE(farbe(0.5, Berechnung.Monate[0].Endbestand, 2), QColor(0, 128, 64));
+        for (const int k : {37, 80, 119}) {
+            const double wert = Berechnung.Monate[k].Endbestand;
+            QCOMPARE(farbe(k + 0.5, wert, 2), QColor(0, 128, 64));
+            QCOMPARE(farbe(k + 0.5, wert, -2), QColor(255, 255, 128));
+        }
     }
     QCOMPARE(AchsenBeschriftung(1250000), u"1.250.000 DM"_s);
     QCOMPARE(AchsenBeschriftung(0), u"0 DM"_s);
