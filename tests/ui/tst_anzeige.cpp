@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
@@ -464,10 +465,16 @@ void AnzeigeTest::diagramm()
     // above it; the last month too.
     // So too after the splitter above it made the chart higher.
     QChart* diagramm = saldo()->chart();
+    const QList<int> vorher = f->Splitter1->sizes();
+    // The window serves the next test too: the splitter goes back, also
+    // when a comparison fails.
+    const auto zurueck = qScopeGuard([&] {
+        f->Splitter1->setSizes(vorher);
+        QCoreApplication::processEvents();
+    });
     for (const int mehr : {0, 120}) {
         if (mehr > 0) {
-            const QList<int> hoehen = f->Splitter1->sizes();
-            f->Splitter1->setSizes({hoehen[0] - mehr, hoehen[1] + mehr});
+            f->Splitter1->setSizes({vorher[0] - mehr, vorher[1] + mehr});
             QCoreApplication::processEvents();
         }
         const QImage bild = saldo()->grab().toImage();
