@@ -8,7 +8,9 @@
 #include "ui/BalkenStreifen.h"
 #include "ui/Tarvilunit.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QTest>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -29,6 +31,38 @@ template <class T> T* Steuer(const QObject* fenster, const char* name)
 template <class T, class F> T* Steuer(const std::unique_ptr<F>& fenster, const char* name)
 {
     return Steuer<T>(fenster.get(), name);
+}
+
+// The widget a click at `punkt` (in the coordinates of `ziel`, its centre
+// when not given) reaches in its window, as a person's click would.
+inline QWidget* WidgetAmPunkt(const QWidget* ziel, QPoint punkt = QPoint(-1, -1))
+{
+    if (punkt == QPoint(-1, -1))
+        punkt = ziel->rect().center();
+    return QApplication::widgetAt(ziel->mapToGlobal(punkt));
+}
+
+// A click where a person clicks: at `punkt` of `ziel` (its centre when not
+// given), sent to whatever widget of the window lies there. It fails the
+// running test, naming both, when that widget is neither `ziel` nor a part
+// of it (the inner line edit of a spin field counts as the field).
+inline void Klicke(QWidget* ziel, Qt::MouseButton taste = Qt::LeftButton, Qt::KeyboardModifiers mod = {},
+                   QPoint punkt = QPoint(-1, -1))
+{
+    if (punkt == QPoint(-1, -1))
+        punkt = ziel->rect().center();
+    QWidget* dort = WidgetAmPunkt(ziel, punkt);
+    if (dort != ziel && !(dort && ziel->isAncestorOf(dort))) {
+        QTest::qFail(qPrintable(QStringLiteral("Ein Klick auf %1 trifft %2")
+                                    .arg(ziel->objectName(),
+                                         dort ? dort->objectName() + QStringLiteral(" (") +
+                                                    QString::fromLatin1(dort->metaObject()->className()) +
+                                                    QStringLiteral(")")
+                                              : QStringLiteral("nichts"))),
+                     __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(dort, taste, mod, dort->mapFromGlobal(ziel->mapToGlobal(punkt)));
 }
 
 inline constexpr QRgb Navy = qRgb(0, 0, 128);
