@@ -1,5 +1,7 @@
 #include "teile/Taschenrechner.h"
 
+#include "engine/Rechnerkern.h"
+
 #include "ui_Taschenrechner.h"
 
 #include <QKeyEvent>
@@ -7,8 +9,13 @@
 
 #include <utility>
 
+struct Taschenrechner::Kern
+{
+    Rechnerkern rechner;
+};
+
 Taschenrechner::Taschenrechner(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::Taschenrechner>())
+    : QDialog(parent), m_ui(std::make_unique<Ui::Taschenrechner>()), m_kern(std::make_unique<Kern>())
 {
     m_ui->setupUi(this);
 
@@ -45,7 +52,7 @@ Taschenrechner::Taschenrechner(QWidget* parent)
         connect(knopf, &QPushButton::clicked, this, [this, taste = taste] { druecke(taste); });
     connect(m_ui->Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_kern.beginnen(m_wert);
+    m_kern->rechner.beginnen(m_wert);
     anzeigen();
 }
 
@@ -66,12 +73,12 @@ void Taschenrechner::setVisible(bool sichtbar)
 
 bool Taschenrechner::execute()
 {
-    m_kern.beginnen(m_wert);
+    m_kern->rechner.beginnen(m_wert);
     anzeigen();
     setFocus();
     if (exec() != QDialog::Accepted)
         return false;
-    m_wert = m_kern.wert();
+    m_wert = m_kern->rechner.wert();
     return true;
 }
 
@@ -106,7 +113,7 @@ void Taschenrechner::keyPressEvent(QKeyEvent* event)
 
 void Taschenrechner::druecke(Rechentaste taste)
 {
-    const bool bestaetigt = m_kern.druecke(taste);
+    const bool bestaetigt = m_kern->rechner.druecke(taste);
     anzeigen();
     if (bestaetigt)
         accept();
@@ -114,6 +121,6 @@ void Taschenrechner::druecke(Rechentaste taste)
 
 void Taschenrechner::anzeigen()
 {
-    m_ui->Anzeige->setText(QString::fromStdString(m_kern.anzeige()));
-    m_ui->OK->setEnabled(!m_kern.fehler());
+    m_ui->Anzeige->setText(QString::fromStdString(m_kern->rechner.anzeige()));
+    m_ui->OK->setEnabled(!m_kern->rechner.fehler());
 }

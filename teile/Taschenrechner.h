@@ -5,11 +5,14 @@
 // arithmetic is the engine's Rechnerkern.
 #pragma once
 
-#include "engine/Rechnerkern.h"
-
 #include <QDialog>
 
+#include <cstdint>
 #include <memory>
+
+// The key type of the arithmetic (engine/Rechnerkern.h); the arithmetic
+// itself stays in the source, so the includers of the dialog do not read it.
+enum class Rechentaste : uint8_t;
 
 namespace Ui {
 class Taschenrechner;
@@ -42,6 +45,7 @@ private:
     void anzeigen();
 
     std::unique_ptr<Ui::Taschenrechner> m_ui;
-    Rechnerkern m_kern;
+    struct Kern;
+    std::unique_ptr<Kern> m_kern;
     double m_wert = 0.0;
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Restschuldmodul2.h"
-#include "teile/Bausteine.h"
+#include "teile/Wertfeld.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Tarvilunit.h"
 

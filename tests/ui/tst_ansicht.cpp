@@ -5,7 +5,7 @@
 // subsidy dialog.
 #include "Testhilfen.h"
 #include "engine/Restschuldmodul2.h"
-#include "teile/Bausteine.h"
+#include "teile/Wertfeld.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
 #include "ui/Programmstart.h"

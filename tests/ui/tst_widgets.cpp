@@ -2,10 +2,10 @@
 // mouse and focus as a user drives them; the value label's fit to its text.
 #include "Modalwache.h"
 #include "Testhilfen.h"
-#include "teile/Bausteine.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
+#include "teile/Wertfeld.h"
 
 #include <QFont>
 #include <QLabel>
@@ -509,7 +509,8 @@ void WidgetsTest::wertfeldPasstSichAn()
     // bold, since a bold text of the same characters is wider.
     QWidget eltern;
     for (const bool fett : {false, true}) {
-        Wertfeld* feld = Wertanzeige(u"Wert"_s, &eltern, 100, 10, 91);
+        auto* feld = new Wertfeld(&eltern);
+        feld->setEntwurf(100, 10, 91, feld->fontMetrics().height());
         QFont schrift = feld->font();
         schrift.setBold(fett);
         feld->setFont(schrift);

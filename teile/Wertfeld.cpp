@@ -1,10 +1,9 @@
-#include "teile/Bausteine.h"
+#include "teile/Wertfeld.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QLabel>
 #include <QStringList>
 #include <QTextDocument>
@@ -64,16 +63,6 @@ QAccessibleInterface* Wertfeldzugang(const QString& klasse, QObject* objekt)
 }
 
 } // namespace
-
-QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
-                     int hoehe)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(name);
-    label->setGeometry(links, oben, label->sizeHint().width(),
-                       hoehe > 0 ? hoehe : label->fontMetrics().height());
-    return label;
-}
 
 Wertfeld::Wertfeld(QWidget* eltern) : QLabel(eltern)
 {
@@ -163,21 +152,4 @@ void Wertfeld::anpassen()
         return;
     const int rechts = x() + width();
     setGeometry(rechts - breite, y(), breite, height());
-}
-
-Wertfeld* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe)
-{
-    auto* label = new Wertfeld(eltern);
-    label->setObjectName(name);
-    label->setEntwurf(links, oben, breite, hoehe > 0 ? hoehe : label->fontMetrics().height());
-    return label;
-}
-
-QFrame* Linie(const QString& name, QWidget* eltern, int links, int oben, int breite)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setObjectName(name);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    linie->setGeometry(links, oben, breite, 2);
-    return linie;
 }

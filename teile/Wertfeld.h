@@ -1,11 +1,9 @@
-// Builders for the fixed-place controls of the windows: every control of the
-// designed layouts stands at a pixel position given by the design.
+// The value label of the windows' forms.
 #pragma once
 
 #include <QLabel>
 #include <QString>
 
-class QFrame;
 class QWidget;
 
 // A value label: right-aligned in the box the design gives it. A text wider
@@ -45,15 +43,3 @@ private:
 
     int m_entwurfsBreite = 0;
 };
-
-// A caption at (links, oben), as wide as its text and one line high (or
-// `hoehe` pixels when given).
-QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, int links, int oben,
-                     int hoehe = 0);
-
-// A value label of the designed width, right-aligned, empty at start; one
-// line high unless `hoehe` is given.
-Wertfeld* Wertanzeige(const QString& name, QWidget* eltern, int links, int oben, int breite, int hoehe = 0);
-
-// A sunken horizontal line, two pixels high.
-QFrame* Linie(const QString& name, QWidget* eltern, int links, int oben, int breite);
