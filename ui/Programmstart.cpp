@@ -54,31 +54,43 @@ Programmfenster ProgrammStarten(QApplication& app)
             delete uebersetzung;
     }
 
-    // The windows, hidden, in their fixed order. Creating the main window
-    // runs the first calculation.
+    // The main window, hidden; creating it runs the first calculation. The
+    // first frame shows it alone: the other windows are made when first
+    // opened or asked for.
     Programmfenster fenster;
     fenster.RechnerForm = std::make_unique<TRechnerForm>();
     fenster.RechnerForm->setObjectName(u"RechnerForm"_s);
-    fenster.InfoForm = std::make_unique<TInfoForm>();
-    fenster.InfoForm->setObjectName(u"InfoForm"_s);
-    fenster.DF = std::make_unique<TDF>();
-    fenster.VorSchauForm = std::make_unique<TVorSchauForm>();
-    fenster.DF->setVorschau(fenster.VorSchauForm.get());
-    fenster.ZulageForm = std::make_unique<TZulageForm>();
-    fenster.ZulageForm->setObjectName(u"ZulageForm"_s);
-    // The comparison of offers keeps its columns as long as the program runs.
-    fenster.Vergleich = std::make_unique<Angebotsvergleich>();
     TRechnerForm* rechner = fenster.RechnerForm.get();
-    fenster.Vergleich->setHauptfenster(
-        [rechner] { return rechner->aktuellesAngebot(); },
-        [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
+    fenster.InfoForm = Bedarfsfenster<TInfoForm>([] {
+        auto info = std::make_shared<TInfoForm>();
+        info->setObjectName(u"InfoForm"_s);
+        return info;
+    });
+    fenster.VorSchauForm = Bedarfsfenster<TVorSchauForm>([] { return std::make_shared<TVorSchauForm>(); });
+    fenster.DF = Bedarfsfenster<TDF>([vorschau = fenster.VorSchauForm.zugang()] {
+        auto df = std::make_shared<TDF>();
+        df->setVorschau(vorschau());
+        return df;
+    });
+    fenster.ZulageForm = Bedarfsfenster<TZulageForm>([] {
+        auto zulage = std::make_shared<TZulageForm>();
+        zulage->setObjectName(u"ZulageForm"_s);
+        return zulage;
+    });
+    // The comparison of offers keeps its columns as long as the program runs.
+    fenster.Vergleich = Bedarfsfenster<Angebotsvergleich>([rechner] {
+        auto vergleich = std::make_shared<Angebotsvergleich>();
+        vergleich->setHauptfenster([rechner] { return rechner->aktuellesAngebot(); },
+                                   [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
+        return vergleich;
+    });
 
     Helferfenster helfer;
-    helfer.InfoForm = fenster.InfoForm.get();
-    helfer.ZulageForm = fenster.ZulageForm.get();
-    helfer.DF = fenster.DF.get();
-    helfer.VorSchauForm = fenster.VorSchauForm.get();
-    helfer.Vergleich = fenster.Vergleich.get();
+    helfer.InfoForm = Fensterzugang<TInfoForm>(fenster.InfoForm.zugang());
+    helfer.ZulageForm = Fensterzugang<TZulageForm>(fenster.ZulageForm.zugang());
+    helfer.DF = Fensterzugang<TDF>(fenster.DF.zugang());
+    helfer.VorSchauForm = Fensterzugang<TVorSchauForm>(fenster.VorSchauForm.zugang());
+    helfer.Vergleich = Fensterzugang<Angebotsvergleich>(fenster.Vergleich.zugang());
     fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;
 }

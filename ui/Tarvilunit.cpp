@@ -291,14 +291,14 @@ void TRechnerForm::Berechnungdrucken1Click()
 {
     // Reports what the last calculation left in Berechnung: a field being
     // typed into is not left, so its value is not taken.
-    if (m_helfer.DF)
-        m_helfer.DF->BerichtErstellen(anschlussvorgaben());
+    if (TDF* df = m_helfer.DF())
+        df->BerichtErstellen(anschlussvorgaben());
 }
 
 void TRechnerForm::ber1Click()
 {
-    if (m_helfer.InfoForm)
-        m_helfer.InfoForm->Anzeigen();
+    if (TInfoForm* info = m_helfer.InfoForm())
+        info->Anzeigen();
 }
 
 void TRechnerForm::ZeigeHinweis(const QString& hinweis)

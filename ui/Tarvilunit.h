@@ -26,7 +26,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class RechnerForm;
@@ -53,15 +55,31 @@ struct Angebotseingaben;
 struct Anschlussvorgaben;
 struct Vorgabetexte;
 
-// The windows the main window opens on demand. They are created after it
-// and owned by the start sequence, which hands them over in one go.
+// The way to a window the main window opens on demand: the window itself,
+// or the way to make it when it is first needed.
+template <class T> class Fensterzugang
+{
+public:
+    Fensterzugang() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): a window stands for its way.
+    Fensterzugang(T* fenster) : m_holen([fenster] { return fenster; }) {}
+    explicit Fensterzugang(std::function<T*()> holen) : m_holen(std::move(holen)) {}
+    // The window, made now if it is not yet; none when no way was given.
+    T* operator()() const { return m_holen ? m_holen() : nullptr; }
+
+private:
+    std::function<T*()> m_holen;
+};
+
+// The windows the main window opens on demand. They are owned by the start
+// sequence, which hands over the ways to them in one go.
 struct Helferfenster
 {
-    TZulageForm* ZulageForm = nullptr;
-    Angebotsvergleich* Vergleich = nullptr; // "Angebotsvergleich"
-    TInfoForm* InfoForm = nullptr;
-    TDF* DF = nullptr;                     // the report
-    TVorSchauForm* VorSchauForm = nullptr; // its print preview
+    Fensterzugang<TZulageForm> ZulageForm{};
+    Fensterzugang<Angebotsvergleich> Vergleich{}; // "Angebotsvergleich"
+    Fensterzugang<TInfoForm> InfoForm{};
+    Fensterzugang<TDF> DF{};                     // the report
+    Fensterzugang<TVorSchauForm> VorSchauForm{}; // its print preview
 };
 
 class TRechnerForm : public QMainWindow
@@ -139,8 +157,8 @@ public:
     // The hint text of the control under the mouse, shown in Memo6.
     void ZeigeHinweis(const QString& hinweis);
 
-    TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
-    TDF* df() const { return m_helfer.DF; }
+    TZulageForm* zulageForm() const { return m_helfer.ZulageForm(); }
+    TDF* df() const { return m_helfer.DF(); }
 
     // The outlook tab and the comparison of offers.
     Anschlussvorgaben anschlussvorgaben() const;             // the follow-up inputs of the tab
@@ -161,6 +179,7 @@ private:
     // bounds.
     std::unique_ptr<Ui::RechnerForm> m_ui;
     Taschenrechner* m_taschenrechner = nullptr; // RxCalculator1, shared by SpeedButton3 and SpeedButton1
+    Taschenrechner* taschenrechner();           // made when it first opens
     void richteRahmenEin();
     void richteVorgabenEin();
     void richteErgebnisseEin();

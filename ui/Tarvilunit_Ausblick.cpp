@@ -77,6 +77,6 @@ void TRechnerForm::AngebotEinsetzen(const Angebotseingaben& eingaben)
 
 void TRechnerForm::VergleichZeigen()
 {
-    if (m_helfer.Vergleich)
-        m_helfer.Vergleich->Zeigen();
+    if (Angebotsvergleich* vergleich = m_helfer.Vergleich())
+        vergleich->Zeigen();
 }

@@ -142,9 +142,9 @@ void TRechnerForm::SpeedButton1Click()
     // one reached through the calculator of the loan amount.
     const double betrag = m_ui->CurrencyEdit1->value();
     if (betrag > 0.0)
-        m_taschenrechner->setValue(betrag);
-    if (m_taschenrechner->execute())
-        m_ui->CurrencyEdit1->setValue(m_taschenrechner->value());
+        taschenrechner()->setValue(betrag);
+    if (taschenrechner()->execute())
+        m_ui->CurrencyEdit1->setValue(taschenrechner()->value());
 }
 
 void TRechnerForm::SpeedButton2Click()

@@ -64,6 +64,17 @@ void SelbstBehandeln(QObject* control, QEvent* event)
 
 } // namespace
 
+Taschenrechner* TRechnerForm::taschenrechner()
+{
+    // The pocket calculator is not on the first frame: it is made when a
+    // button first opens it, and then kept with its last value.
+    if (!m_taschenrechner) {
+        m_taschenrechner = new Taschenrechner(this);
+        m_taschenrechner->setObjectName(u"RxCalculator1"_s);
+    }
+    return m_taschenrechner;
+}
+
 void TRechnerForm::richteVorgabenEin()
 {
     for (uint8_t monat = 1; monat <= 12; ++monat)
@@ -75,9 +86,6 @@ void TRechnerForm::richteVorgabenEin()
     m_ui->SpeedButton4->setIcon(ZulageGlyph());
     connect(m_ui->SpeedButton3, &QToolButton::clicked, this, &TRechnerForm::SpeedButton3Click);
     connect(m_ui->SpeedButton4, &QToolButton::clicked, this, &TRechnerForm::SpeedButton4Click);
-
-    m_taschenrechner = new Taschenrechner(this);
-    m_taschenrechner->setObjectName(u"RxCalculator1"_s);
 
     const std::initializer_list<std::pair<QWidget*, const QString*>> hinweise = {
         {m_ui->Edit1, &HinweisEdit1},

@@ -115,9 +115,9 @@ void TRechnerForm::SpeedButton3Click()
 {
     const double betrag = Zahl(m_ui->Edit1->text());
     if (betrag > 0 && std::isfinite(betrag))
-        m_taschenrechner->setValue(betrag);
-    if (m_taschenrechner->execute())
-        m_ui->Edit1->setText(Waehrung(m_taschenrechner->value()));
+        taschenrechner()->setValue(betrag);
+    if (taschenrechner()->execute())
+        m_ui->Edit1->setText(Waehrung(taschenrechner()->value()));
     Button2Click();
 }
 

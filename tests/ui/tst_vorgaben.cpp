@@ -300,9 +300,6 @@ void VorgabenTest::aufbau()
         QVERIFY(k->text().isEmpty());
         QVERIFY(k->toolTip().isEmpty());
     }
-    QVERIFY(Steuer<Taschenrechner>(m_f, "RxCalculator1"));
-    QCOMPARE(Steuer<Taschenrechner>(m_f, "RxCalculator1")->objectName(), u"RxCalculator1"_s);
-    QCOMPARE(Steuer<Taschenrechner>(m_f, "RxCalculator1")->parentWidget(), m_f.get());
 
     const QString auszahlung =
         u"Geben Sie hier den Monat und das Jahr an, \r\nin dem das Darlehen ausbezahlt "
@@ -622,7 +619,6 @@ void VorgabenTest::monatUndJahr()
 
 void VorgabenTest::taschenrechner()
 {
-    Taschenrechner* rechner = Steuer<Taschenrechner>(m_f, "RxCalculator1");
     Steuer<QLineEdit>(m_f, "Edit3")->setText(u"6,00 %"_s);
     // The field being edited keeps the focus and is not left.
     tippen(Steuer<QLineEdit>(m_f, "Edit3"), u"7"_s);
@@ -637,6 +633,9 @@ void VorgabenTest::taschenrechner()
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), QString());
     QVERIFY(berechnet());
+    // Made when it first opened, a child of the window.
+    Taschenrechner* rechner = Steuer<Taschenrechner>(m_f, "RxCalculator1");
+    QCOMPARE(rechner->parentWidget(), m_f.get());
     QCOMPARE(rechner->value(), 0.0);
     QCOMPARE(QApplication::focusWidget(), Steuer<QLineEdit>(m_f, "Edit3"));
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit3")->text(), u"7"_s);
