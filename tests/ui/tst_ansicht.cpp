@@ -5,9 +5,9 @@
 // subsidy dialog.
 #include "Testhilfen.h"
 #include "engine/Restschuldmodul2.h"
-#include "teile/Wertfeld.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
+#include "teile/Wertfeld.h"
 #include "ui/Programmstart.h"
 #include "ui/Saldodiagramm.h"
 #include "ui/Tarvilunit.h"
