@@ -109,7 +109,7 @@ void BM_Diagramm(benchmark::State& state)
     Fenster->show();
     Vorbereiten();
     Nachholen();
-    auto* diagramm = qobject_cast<Saldodiagramm*>(Steuer<QChartView>(Fenster, "Chart1"));
+    auto* diagramm = Steuer<Saldodiagramm>(Fenster, "Chart1");
     const double faktoren[2] = {1.0, state.range(0) != 0 ? 1.004 : 0.996};
     int i = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTextDocument>
@@ -147,25 +149,41 @@ QString AchsenBeschriftung(double wert)
     return QString::fromUtf8(text) + u" DM"_s;
 }
 
-Saldodiagramm::Saldodiagramm(QWidget* parent) : QChartView(parent)
+Saldodiagramm::Saldodiagramm(QWidget* parent) : QWidget(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
-    // The bevel and the chart cover the whole widget: a repaint of the
-    // chart needs nothing of the tab page behind it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setRenderHint(QPainter::Antialiasing, false);
-    // A refill changes the area, often the axis labels too: one rectangle
-    // around all changed items is repainted, not each of them on its own.
-    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    // The chart itself is made when it first shows or is first asked for:
-    // it stands on a tab that is not shown at start.
+    // Reached by the Tab key as the chart view is; the view itself, made
+    // later, takes no focus of its own.
+    setFocusPolicy(Qt::StrongFocus);
+    // The view and the chart are made when the widget first shows or is
+    // first asked for: it stands on a tab that is not shown at start.
+}
+
+QChart* Saldodiagramm::chart() const
+{
+    const_cast<Saldodiagramm*>(this)->bauen();
+    return m_ansicht->chart();
 }
 
 void Saldodiagramm::bauen()
 {
     if (m_flaeche)
         return;
+    m_ansicht = new QChartView(this);
+    m_ansicht->setObjectName(u"Ansicht"_s);
+    m_ansicht->setFocusPolicy(Qt::NoFocus);
+    m_ansicht->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_ansicht->setLineWidth(1);
+    // The bevel and the chart cover the whole widget: a repaint of the
+    // chart needs nothing of the tab page behind it.
+    m_ansicht->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ansicht->setRenderHint(QPainter::Antialiasing, false);
+    // A refill changes the area, often the axis labels too: one rectangle
+    // around all changed items is repainted, not each of them on its own.
+    m_ansicht->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // The view covers the whole widget, from now on with every resize.
+    m_ansicht->setGeometry(rect());
+    m_ansicht->show();
+
     auto* diagramm = new QChart();
     diagramm->setTheme(QChart::ChartThemeLight);
     diagramm->setAnimationOptions(QChart::NoAnimation);
@@ -229,8 +247,8 @@ void Saldodiagramm::bauen()
 
     // The view made a default chart of its own; setChart releases it
     // without deleting it.
-    QChart* vorher = chart();
-    setChart(diagramm);
+    QChart* vorher = m_ansicht->chart();
+    m_ansicht->setChart(diagramm);
     delete vorher;
     achseSetzen(achseBerechnen());
     // A higher or lower chart (the splitter above it) takes more or fewer labels.
@@ -289,7 +307,14 @@ void Saldodiagramm::showEvent(QShowEvent* event)
     bauen();
     if (m_veraltet)
         uebertragen();
-    QChartView::showEvent(event);
+    QWidget::showEvent(event);
+}
+
+void Saldodiagramm::resizeEvent(QResizeEvent* event)
+{
+    if (m_ansicht)
+        m_ansicht->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void Saldodiagramm::nachziehen() const
@@ -312,12 +337,12 @@ void Saldodiagramm::uebertragen()
     // The scene gathers the changed items and marks their places on the
     // view in a later pass of the event loop; done now, the view is painted
     // together with the rest of the window after the calculation.
-    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(m_ansicht->scene(), QEvent::MetaCall);
 }
 
 void Saldodiagramm::stufenSetzen()
 {
-    m_stufen->flaecheSetzen(chart()->plotArea());
+    m_stufen->flaecheSetzen(m_ansicht->chart()->plotArea());
     m_stufen->setzen(m_punkte, m_achseX->max(), m_achseY->min(), m_achseY->max());
 }
 
@@ -332,7 +357,7 @@ Saldodiagramm::Achse Saldodiagramm::achseBerechnen() const
     // As many labels as the plot area's height holds in full, at most
     // eight steps: n steps give n + 1 labels and, with the axis's start
     // value, n + 2 entries of the axis.
-    double hoehe = chart()->plotArea().height();
+    double hoehe = m_ansicht->chart()->plotArea().height();
     if (hoehe <= 0.0)
         hoehe = height() - 50.0;
     const int hoechstens = std::clamp(static_cast<int>(hoehe / m_hoeheJeBeschriftung) - 2, 1, 8);

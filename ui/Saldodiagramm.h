@@ -7,17 +7,23 @@
 // is stroked and its outline intersected on every refill, which made the
 // chart the slowest part of a calculation. The series stays, without
 // points, for the legend and as the one the axes belong to.
+//
+// The widget holds its chart view privately and makes it when it first
+// shows or is first asked for: Qt Charts stays inside this widget's source,
+// and the chart is not made at start, where its tab is not shown.
 #pragma once
 
 #include <QList>
-#include <QtCharts/QChartView>
+#include <QWidget>
 
 class QAreaSeries;
 class QCategoryAxis;
+class QChart;
+class QChartView;
 class QValueAxis;
 class Treppenflaeche;
 
-class Saldodiagramm : public QChartView
+class Saldodiagramm : public QWidget
 {
     Q_OBJECT
 
@@ -38,9 +44,11 @@ public:
     QAreaSeries* serie() const;
     QCategoryAxis* achseLinks() const;
     QValueAxis* achseUnten() const;
+    QChart* chart() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Makes the chart, its series, its stairs and its axes (once).
@@ -65,6 +73,7 @@ private:
     void hoeheGeaendert();
 
     QList<double> m_punkte;
+    QChartView* m_ansicht = nullptr;
     QAreaSeries* m_flaeche = nullptr;
     Treppenflaeche* m_stufen = nullptr;
     QCategoryAxis* m_achseY = nullptr;

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +98,13 @@ private slots:
 private:
     Programmfenster m_programm;
     TRechnerForm* f = nullptr;
-    Saldodiagramm* saldo() const { return qobject_cast<Saldodiagramm*>(Steuer<QChartView>(f, "Chart1")); }
+    Saldodiagramm* saldo() const { return Steuer<Saldodiagramm>(f, "Chart1"); }
+    // The chart view inside it, made when first asked for.
+    QChartView* ansicht() const
+    {
+        saldo()->chart();
+        return Steuer<QChartView>(saldo(), "Ansicht");
+    }
 
     void rechne(const QString& betrag, const QString& jahre, const QString& zins, const QString& tilgung);
     QString memo() const { return Steuer<QPlainTextEdit>(f, "Memo6")->toPlainText(); }
@@ -326,7 +333,7 @@ void AnsichtTest::diagrammZeigtDieAbloesung()
     const QImage bild = saldo()->grab().toImage();
     const auto farbe = [&](double x) {
         const QPointF punkt = diagramm->mapToPosition(QPointF(x, 0.0), saldo()->serie());
-        const QPoint p = saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, -3);
+        const QPoint p = ansicht()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, -3);
         return QColor(bild.pixel(p));
     };
     QCOMPARE(farbe(letzter - 0.5), QColor(0, 128, 64));
@@ -334,7 +341,7 @@ void AnsichtTest::diagrammZeigtDieAbloesung()
 
     // The axis names its zero.
     QStringList gezeigt;
-    for (QGraphicsItem* teil : saldo()->scene()->items())
+    for (QGraphicsItem* teil : ansicht()->scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(teil); text && text->isVisible())
             gezeigt << text->toPlainText();
     QVERIFY2(gezeigt.contains(u"0 DM"_s), qPrintable(gezeigt.join(u'|')));

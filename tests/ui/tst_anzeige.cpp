@@ -25,6 +25,7 @@
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <set>
 
@@ -77,7 +78,13 @@ private:
     Programmfenster m_programm;
     TRechnerForm* f = nullptr;
     BalkenStreifen* strip() const { return Steuer<BalkenStreifen>(f, "Paintbox1"); }
-    Saldodiagramm* saldo() const { return qobject_cast<Saldodiagramm*>(Steuer<QChartView>(f, "Chart1")); }
+    Saldodiagramm* saldo() const { return Steuer<Saldodiagramm>(f, "Chart1"); }
+    // The chart view inside it, made when first asked for.
+    QChartView* ansicht() const
+    {
+        saldo()->chart();
+        return Steuer<QChartView>(saldo(), "Ansicht");
+    }
 
     // A loan of 100.000 DM at 6 % with 1 % initial repayment: it runs the
     // whole term, 12 months per year.
@@ -460,7 +467,7 @@ void AnzeigeTest::diagramm()
     QVERIFY(beschriftungen.size() >= 2);
     // None of them is shortened on the screen.
     QStringList gezeigt;
-    for (QGraphicsItem* teil : saldo()->scene()->items())
+    for (QGraphicsItem* teil : ansicht()->scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(teil); text && text->isVisible())
             gezeigt << text->toPlainText();
     QVERIFY(gezeigt.contains(u"100.000 DM"_s));
@@ -486,7 +493,7 @@ void AnzeigeTest::diagramm()
         const auto farbe = [&](double x, double y, int versatz) {
             const QPointF punkt = diagramm->mapToPosition(QPointF(x, y), saldo()->serie());
             return QColor(
-                bild.pixel(saldo()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, versatz)));
+                bild.pixel(ansicht()->mapFromScene(diagramm->mapToScene(punkt)) + QPoint(0, versatz)));
         };
         QCOMPARE(farbe(0.5, Berechnung.Monate[0].Endbestand, 2), QColor(0, 128, 64));
         for (const int k : {37, 80, 119}) {
@@ -528,7 +535,7 @@ void AnzeigeTest::diagrammAchseLesbar()
         QCoreApplication::processEvents();
         const QString ort = u"chart %1 px high: "_s.arg(saldo()->height());
         QStringList gezeigt;
-        for (QGraphicsItem* teil : saldo()->scene()->items())
+        for (QGraphicsItem* teil : ansicht()->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(teil); text && text->isVisible())
                 if (const QString t = text->toPlainText(); !t.isEmpty() && t != u"Darlehensrestbetrag"_s)
                     gezeigt << t;
@@ -599,8 +606,8 @@ void AnzeigeTest::detailWerteUndAnteile()
     QCOMPARE(Steuer<QFrame>(f, "Panel13")->geometry(),
              QRect(0, 0, Steuer<QWidget>(f, "TabSheet2")->width(), 241));
     QCOMPARE(Steuer<QSplitter>(f, "Splitter1")->handleWidth(), 3);
-    QCOMPARE(Steuer<QChartView>(f, "Chart1")->y(), 241 + 3);
-    QCOMPARE(Steuer<QChartView>(f, "Chart1")->height(), Steuer<QWidget>(f, "TabSheet2")->height() - 244);
+    QCOMPARE(Steuer<Saldodiagramm>(f, "Chart1")->y(), 241 + 3);
+    QCOMPARE(Steuer<Saldodiagramm>(f, "Chart1")->height(), Steuer<QWidget>(f, "TabSheet2")->height() - 244);
     QCOMPARE(Steuer<Wertfeld>(f, "Label80")->geometry().topLeft(), QPoint(280, 125));
     QCOMPARE(Steuer<Wertfeld>(f, "Label80")->width(), 136);
     QVERIFY(Steuer<Wertfeld>(f, "Label80")->font().bold());

@@ -703,7 +703,7 @@ void ZufallTest::pruefen()
     QCOMPARE(Steuer<Wertfeld>(m_f, "Label77")->text(), Waehrung(z.Zins));
 
     // The chart holds one value per month of the schedule, each its balance.
-    const auto* diagramm = qobject_cast<const Saldodiagramm*>(Steuer<QChartView>(m_f, "Chart1"));
+    const auto* diagramm = Steuer<Saldodiagramm>(m_f, "Chart1");
     QVERIFY(diagramm);
     const QList<double>& punkte = diagramm->punkte();
     QVERIFY(punkte.size() >= b.LetzterMonat + 1);
