@@ -22,6 +22,16 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
 
+# The Qt headers nearly every source of the window layers reads, and the
+# forms' generated code: precompiled once for teile/, report/ and ui/, and
+# once more (with QtTest) for the window tests. The whole <QtWidgets> would
+# take twice as long to precompile and be slower to load in every file.
+set(ZINSOLT_QT_KOPFDATEIEN
+    <QAccessible> <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QEvent> <QFrame>
+    <QGroupBox> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QMenuBar> <QMouseEvent>
+    <QPainter> <QPlainTextEdit> <QPushButton> <QRadioButton> <QScreen> <QSlider> <QSplitter>
+    <QString> <QTabWidget> <QTextEdit> <QToolButton> <QWidget>)
+
 # The test command builds with every warning as an error.
 option(ZINSOLT_WERROR "Treat warnings as errors" OFF)
 if(ZINSOLT_WERROR)

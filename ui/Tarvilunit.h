@@ -20,6 +20,7 @@
 //   Tarvilunit_Detail.cpp         month detail panel (TB1Change)
 //   Tarvilunit_Sonder.cpp         special repayments
 //   Tarvilunit_Aussetzung.cpp     repayment suspensions
+//   Tarvilunit_Ausblick.cpp       the tab "Effektivzins" and the window's side of the comparison of offers
 #pragma once
 
 #include <QMainWindow>
