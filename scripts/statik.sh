@@ -123,6 +123,9 @@ def einheiten(nummer, schluessel, dateien):
     return ergebnis
 
 
+if not gruppen:
+    print("static analysis: no source of %s in %s" % (" ".join(ordner) or "the tree", sys.argv[1]), file=sys.stderr)
+    sys.exit(1)
 with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
     geplant = list(pool.map(lambda p: einheiten(p[0], *p[1]), enumerate(gruppen.items())))
 

@@ -176,6 +176,10 @@ struct VergleichsFall
     Art art;
     int anzahl;
     uint64_t saat;
+    // The plans before this one are drawn but not calculated: a long series
+    // is split into rows that run side by side and together check every
+    // plan of the one series.
+    int ab = 0;
 };
 
 void PrintTo(const VergleichsFall& f, std::ostream* os)
@@ -198,6 +202,12 @@ TEST_P(VergleichTest, SchnellGleichExaktBitFuerBit)
         std::memset(schnell.get(), 0, sizeof(TBerechnung));
         MonateInitialisieren(*schnell);
         Fuellen(*schnell, z, f.art);
+        if (n < f.ab) {
+            // The draws of the second run, as below.
+            if (z.Chance(50))
+                (void)z.Cent(100, 2000);
+            continue;
+        }
         std::memcpy(exakt.get(), schnell.get(), sizeof(TBerechnung));
         // Twice, as the program recalculates: a lowered special repayment
         // stays lowered for the second run.
@@ -219,7 +229,8 @@ TEST_P(VergleichTest, SchnellGleichExaktBitFuerBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zufallsplaene, VergleichTest,
-                         testing::Values(VergleichsFall{"Programm", Art::Programm, 20000, 1},
+                         testing::Values(VergleichsFall{"Programm", Art::Programm, 10000, 1},
+                                         VergleichsFall{"Programm_ab_10000", Art::Programm, 20000, 1, 10000},
                                          VergleichsFall{"Glatt", Art::Glatt, 10000, 2},
                                          VergleichsFall{"Roh", Art::Roh, 3000, 3},
                                          VergleichsFall{"Grenzen", Art::Grenzen, 5000, 4}),

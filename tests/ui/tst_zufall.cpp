@@ -231,8 +231,18 @@ void ZufallTest::zufallsereignisse_data()
         QTest::newRow(qPrintable(u"Saat %1"_s.arg(eine))) << eine;
         return;
     }
+    // ZINSOLT_ZUFALL_TEIL=k/n runs every n-th seed from the k-th on (k from
+    // 0), so that n processes share the seeds.
+    int teil = 0;
+    int teile = 1;
+    if (const QStringList t = qEnvironmentVariable("ZINSOLT_ZUFALL_TEIL").split(u'/'); t.size() == 2) {
+        teil = t[0].toInt();
+        teile = std::max(t[1].toInt(), 1);
+    }
+    int nummer = 0;
     for (unsigned saat : {1u, 2u, 3u, 20261222u})
-        QTest::newRow(qPrintable(u"Saat %1"_s.arg(saat))) << saat;
+        if (nummer++ % teile == teil)
+            QTest::newRow(qPrintable(u"Saat %1"_s.arg(saat))) << saat;
 }
 
 void ZufallTest::zufallsereignisse()
