@@ -2,11 +2,13 @@
 
 #include "engine/Extended.h"
 #include "engine/Tabellenzelle.h"
+#include "engine/VerlaufSchnell.h"
 #include "engine/Vorgaben.h"
 #include "engine/moduletx.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <utility>
@@ -25,11 +27,44 @@ inline double Cent(Extended e)
     return Runden2(static_cast<double>(e));
 }
 
-// A running cent sum, as the schedule run keeps its sums.
+// A running cent sum, as the schedule run keeps its sums (adding 0 leaves
+// a cent value as it is).
 inline void Hinzu(double& summe, double betrag)
 {
-    summe = Cent(E(summe) + E(betrag));
+    if (betrag != 0.0)
+        summe = Cent(E(summe) + E(betrag));
 }
+
+// A running cent sum of cent values with the bits of Hinzu, kept on whole
+// cents: the cent value of the sum of two cent values is the sum of their
+// cents, and CentBetrag gives what Runden2 makes of a cent count (see
+// VerlaufSchnell). Amounts beyond that form's range are added as Hinzu does.
+class Centsumme
+{
+public:
+    void hinzu(double betrag)
+    {
+        if (betrag == 0.0)
+            return;
+        if (m_ganz && std::fabs(betrag) < Grenze && std::llabs(m_cents) < CentGrenze) {
+            m_cents += std::llround(betrag * 100.0);
+            return;
+        }
+        if (m_ganz) {
+            m_direkt = CentBetrag(m_cents);
+            m_ganz = false;
+        }
+        Hinzu(m_direkt, betrag);
+    }
+    double wert() const { return m_ganz ? CentBetrag(m_cents) : m_direkt; }
+
+private:
+    static constexpr double Grenze = 0x1p28;
+    static constexpr long long CentGrenze = 1LL << 36;
+    long long m_cents = 0;
+    bool m_ganz = true;
+    double m_direkt = 0.0;
+};
 
 int AbsoluterMonat(uint16_t startMonat, uint16_t startJahr)
 {
@@ -124,13 +159,17 @@ Bausteinverlauf AnnuitaetenVerlauf(const Angebot& a)
     for (int k = 0; k <= letzter; ++k) {
         const TMonatszeile& m = b->Monate[k];
         // A special repayment is paid with the month's payment, as the
-        // outlook counts it.
-        const double sonder = Cent(E(m.SonderKumuliert) - E(sonderVorher));
-        sonderVorher = m.SonderKumuliert;
+        // outlook counts it (with none, the cent values as they are).
         Bausteinmonat monat;
         monat.Zins = m.Zins;
-        monat.Tilgung = Cent(E(m.Tilgung) + E(sonder));
-        monat.Zahlung = Cent(E(m.Rate) + E(sonder));
+        monat.Tilgung = m.Tilgung;
+        monat.Zahlung = m.Rate;
+        if (m.SonderKumuliert != sonderVorher) {
+            const double sonder = Cent(E(m.SonderKumuliert) - E(sonderVorher));
+            monat.Tilgung = Cent(E(m.Tilgung) + E(sonder));
+            monat.Zahlung = Cent(E(m.Rate) + E(sonder));
+        }
+        sonderVorher = m.SonderKumuliert;
         monat.Restschuld = m.Endbestand;
         monat.Rate = m.Aussetzung ? m.Rate : b->Monatsrate;
         monat.InZinsbindung = true;
@@ -190,6 +229,13 @@ double RestschuldBei(const Bausteinverlauf& v, int monat)
     if (const Bausteinmonat* m = MonatBei(v, monat))
         return m->Restschuld;
     return v.Monate.back().Restschuld;
+}
+
+double ZinsenInsgesamtDes(const Baustein& b)
+{
+    if (const auto* a = std::get_if<Angebot>(&b.Darlehen))
+        return a->Zahlen.Ausblick.ZinsenInsgesamt;
+    return std::get<Foerderdarlehen>(b.Darlehen).Zahlen.ZinsenInsgesamt;
 }
 
 int LetzterMonatDes(const Bausteinverlauf& v)
@@ -376,7 +422,8 @@ Planergebnis PlanBerechnen(const Finanzierungsplan& plan)
     // Month by month: each part's regular payment in force, the burden,
     // the balances, the sums to the horizon and in all.
     const int bisH = z.Horizont - z.ErsterMonat + 1;
-    std::vector<double> zahlungen(static_cast<size_t>(bisH), 0.0);
+    std::vector<Centsumme> zahlungssummen(static_cast<size_t>(bisH));
+    Centsumme zinsenBisH;
     double auszahlungAmAnfang = 0.0;
     e.Reihen.ErsterMonat = z.ErsterMonat;
     e.Reihen.Restschulden.assign(teile, std::vector<double>(static_cast<size_t>(monate), 0.0));
@@ -384,13 +431,10 @@ Planergebnis PlanBerechnen(const Finanzierungsplan& plan)
     std::vector<double> raten(teile, 0.0);
     for (int i = 0; i < monate; ++i) {
         const int monat = z.ErsterMonat + i;
-        Extended belastung = 0.0;
         for (size_t t = 0; t < teile; ++t) {
             const Bausteinverlauf& v = e.Verlaeufe[t];
             const Bausteinmonat* m = MonatBei(v, monat);
             raten[t] = m ? m->Rate : 0.0;
-            if (m)
-                belastung = belastung + (v.Vierteljaehrlich ? E(m->Rate) / 3.0 : E(m->Rate));
             e.Reihen.Restschulden[t][static_cast<size_t>(i)] = m ? m->Restschuld : 0.0;
             if (v.Monate.empty())
                 continue;
@@ -400,31 +444,36 @@ Planergebnis PlanBerechnen(const Finanzierungsplan& plan)
                 if (i == 0)
                     Hinzu(auszahlungAmAnfang, v.Auszahlung);
                 else if (i - 1 < bisH)
-                    Hinzu(zahlungen[static_cast<size_t>(i - 1)], -v.Auszahlung);
+                    zahlungssummen[static_cast<size_t>(i - 1)].hinzu(-v.Auszahlung);
             }
-            if (!m)
-                continue;
-            if (monat <= z.Horizont) {
-                Hinzu(zahlungen[static_cast<size_t>(i)], m->Zahlung);
-                Hinzu(z.ZinsenBisHorizont, m->Zins);
+            if (m && monat <= z.Horizont) {
+                zahlungssummen[static_cast<size_t>(i)].hinzu(m->Zahlung);
+                zinsenBisH.hinzu(m->Zins);
             }
-            Hinzu(z.ZinsenInsgesamt, m->Zins);
         }
-        const double gesamt = Cent(belastung);
-        e.Reihen.Gesamtbelastung[static_cast<size_t>(i)] = gesamt;
-
+        // A new phase where a regular payment changes; the burden follows
+        // from the payments alone.
         if (e.Phasen.empty() || e.Phasen.back().Raten != raten) {
             Planphase p;
             p.Ab = monat;
             p.Raten = raten;
             p.Vierteljaehrlich.resize(teile);
-            for (size_t t = 0; t < teile; ++t)
-                p.Vierteljaehrlich[t] = e.Verlaeufe[t].Vierteljaehrlich;
-            p.Gesamtbelastung = gesamt;
+            Extended belastung = 0.0;
+            for (size_t t = 0; t < teile; ++t) {
+                const bool quartal = e.Verlaeufe[t].Vierteljaehrlich;
+                p.Vierteljaehrlich[t] = quartal;
+                belastung = belastung + (quartal ? E(raten[t]) / 3.0 : E(raten[t]));
+            }
+            p.Gesamtbelastung = Cent(belastung);
             e.Phasen.push_back(std::move(p));
         }
         e.Phasen.back().Bis = monat;
+        e.Reihen.Gesamtbelastung[static_cast<size_t>(i)] = e.Phasen.back().Gesamtbelastung;
     }
+    // The interest of every part to its payoff, as its own figures hold it.
+    for (size_t t = 0; t < teile; ++t)
+        if (!e.Verlaeufe[t].Monate.empty())
+            Hinzu(z.ZinsenInsgesamt, ZinsenInsgesamtDes(plan.Bausteine[t]));
     if (!z.Getilgt)
         z.ZinsenInsgesamt = 0.0;
     else
@@ -432,9 +481,13 @@ Planergebnis PlanBerechnen(const Finanzierungsplan& plan)
 
     // The whole plan's effective rate to the end of H: the remaining debts
     // are paid at its end.
+    z.ZinsenBisHorizont = zinsenBisH.wert();
     for (const Bausteinverlauf& v : e.Verlaeufe)
         Hinzu(z.RestschuldInsgesamt, RestschuldBei(v, z.Horizont));
-    Hinzu(zahlungen.back(), z.RestschuldInsgesamt);
+    zahlungssummen.back().hinzu(z.RestschuldInsgesamt);
+    std::vector<double> zahlungen(zahlungssummen.size());
+    for (size_t i = 0; i < zahlungen.size(); ++i)
+        zahlungen[i] = zahlungssummen[i].wert();
     const std::optional<double> x = EffektiverJahreszinsAus(auszahlungAmAnfang, zahlungen);
     z.EffektivzinsBekannt = x.has_value();
     z.Gesamteffektivzins = x.value_or(0.0);
@@ -449,13 +502,17 @@ Planergebnis PlanBerechnen(const Finanzierungsplan& plan)
         for (size_t t = 0; t < teile; ++t) {
             const Bausteinverlauf& v = e.Verlaeufe[t];
             Jahreswerte& w = j.Teile[t];
+            Centsumme zinsen;
+            Centsumme tilgung;
             for (int monat = jahr * 12; monat < jahr * 12 + 12; ++monat) {
                 if (const Bausteinmonat* m = MonatBei(v, monat)) {
                     w.Laeuft = true;
-                    Hinzu(w.Zinsen, m->Zins);
-                    Hinzu(w.Tilgung, m->Tilgung);
+                    zinsen.hinzu(m->Zins);
+                    tilgung.hinzu(m->Tilgung);
                 }
             }
+            w.Zinsen = zinsen.wert();
+            w.Tilgung = tilgung.wert();
             w.Restschuld = w.Laeuft ? RestschuldBei(v, jahr * 12 + 11) : 0.0;
             if (w.Laeuft) {
                 j.Summe.Laeuft = true;
