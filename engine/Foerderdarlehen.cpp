@@ -228,6 +228,15 @@ Feldurteil FoerderfeldVerlassen(Foerderfeld f, std::string_view text, const Foer
     Feldurteil u = FeldVerlassen(Vorbild(f), text, Zinsbezug{0.0, 0.0});
     if (f == Foerderfeld::Sollzins && !u.angenommen)
         u.meldung = SollzinsMeldung;
+    if (f == Foerderfeld::Darlehensbetrag && u.angenommen) {
+        // From 1 DM, as the message names it (the main window's field lets
+        // an amount below it pass).
+        const double w = TextZuZahl(u.text);
+        if (w != 0.0 && w < 1.0) {
+            u.angenommen = false;
+            u.meldung = RegelFuer(Feld::Darlehensbetrag).meldung;
+        }
+    }
     if (!IstJahresfeld(f))
         return u;
 
