@@ -297,6 +297,7 @@ Tabelle Zwischenablage(const Finanzierungsplan& plan, const Planergebnis& ergebn
 {
     Tabelle t;
     std::vector<Zelle> kopf;
+    kopf.reserve(BausteinspaltenAnzahl);
     for (int s = 0; s < BausteinspaltenAnzahl; ++s)
         kopf.push_back({Bausteinkopf(static_cast<Bausteinspalte>(s))});
     t.push_back(std::move(kopf));
