@@ -194,7 +194,7 @@ struct Anschlussfall
     const char* name;
     const char* anschlusszins;
     Ausblicksart art;
-    const char* schuldenfrei; // the part's cell "schuldenfrei im"
+    const char* schuldenfrei; // the part's cell "schuldenfrei im"; nullptr: the outlook's sentence
 };
 
 void PrintTo(const Anschlussfall& f, std::ostream* os)
@@ -213,7 +213,10 @@ TEST_P(FoerderAnschluss, RateBleibtBeimAnschlusszins)
         "KfW", Foerderung("80.000,00 DM", "2,90 %", "30", "3", "10", Zahlweise::Monatlich, f.anschlusszins));
     const Foerderzahlen& z = FoerderzahlenDes(b);
     EXPECT_EQ(z.Art, f.art);
-    EXPECT_EQ(Bausteinzelle(b, Bausteinspalte::SchuldenfreiIm), f.schuldenfrei);
+    Ausblick ausblick;
+    ausblick.Art = f.art;
+    EXPECT_EQ(Bausteinzelle(b, Bausteinspalte::SchuldenfreiIm),
+              f.schuldenfrei ? f.schuldenfrei : AusblicktexteBerechnen(ausblick).Hinweis);
     // The term is that of the Sollzins whatever follows it.
     EXPECT_EQ(z.Restschuld, 64837.88);
     EXPECT_EQ(Satz(z.EffektiverJahreszins), "2,94 %");
@@ -236,11 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Anschlussfall{"LeerIstDerSollzins", "", Ausblicksart::Getilgt, "Dezember 2030"},
                     Anschlussfall{"HoeherGetilgtSpaeter", "4,00 %", Ausblicksart::Getilgt, "Mai 2034"},
                     // 64.837,88 * 6,59 % / 12 = 356,07 < A = 356,35: repaid after more than 100 years.
-                    Anschlussfall{"KaumUeberDemZins", "6,59 %", Ausblicksart::NichtGetilgt,
-                                  "nach über 100 Jahren nicht getilgt"},
-                    Anschlussfall{
-                        "DecktDenZinsNicht", "20,00 %", Ausblicksart::RateDecktZinsNicht,
-                        "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."}),
+                    Anschlussfall{"KaumUeberDemZins", "6,59 %", Ausblicksart::NichtGetilgt, nullptr},
+                    Anschlussfall{"DecktDenZinsNicht", "20,00 %", Ausblicksart::RateDecktZinsNicht, nullptr}),
     [](const testing::TestParamInfo<Anschlussfall>& i) { return std::string(i.param.name); });
 
 // The fixed term ends inside the free years: the free periods after it pay
@@ -716,8 +716,10 @@ TEST(Plan, NichtGetilgterBausteinNenntDenGrund)
                                                                 Zahlweise::Monatlich, "20,00 %")));
     const Planergebnis e = PlanBerechnen(plan);
     EXPECT_FALSE(e.Zahlen.Getilgt);
+    Ausblick ausblick;
+    ausblick.Art = Ausblicksart::RateDecktZinsNicht;
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::SchuldenfreiIm),
-              "KfW: Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.");
+              "KfW: " + AusblicktexteBerechnen(ausblick).Hinweis);
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::ZinsenInsgesamt), "");
     EXPECT_TRUE(e.Zahlen.EffektivzinsBekannt);
 }
