@@ -722,6 +722,19 @@ TEST(Plan, NichtGetilgterBausteinNenntDenGrund)
               "KfW: " + AusblicktexteBerechnen(ausblick).Hinweis);
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::ZinsenInsgesamt), "");
     EXPECT_TRUE(e.Zahlen.EffektivzinsBekannt);
+
+    // Its periods run on at the payment that does not cover the interest:
+    // to a longer horizon it owes more than at the end of its own term.
+    const Finanzierungsplan laenger =
+        PlanAus({AnnuitaetenBaustein("Bank", Annuitaet({"100.000,00 DM", "100,00 %", "15 Jahr(e)", "3,70 %",
+                                                        "1,70 %", "", ""})),
+                 plan.Bausteine[2]});
+    const Planergebnis l = PlanBerechnen(laenger);
+    const Foerderzahlen& kfw = FoerderzahlenDes(plan.Bausteine[2]);
+    ASSERT_GT(kfw.Plan.size(), 180u);
+    EXPECT_GT(kfw.Plan[179].Endbestand, kfw.Restschuld);
+    EXPECT_EQ(l.Zahlen.RestschuldInsgesamt,
+              Runden2(Annuitaetszahlen(laenger.Bausteine[0]).Restschuld + kfw.Plan[179].Endbestand));
 }
 
 // The tooltip's "anf. Tilgungssatz" of either kind.
