@@ -598,6 +598,29 @@ TEST(Plan, PhasenDerMonatlichenBelastung)
     EXPECT_EQ(PlanMonatstext(e.Zahlen.Horizont), "März 2012");
 }
 
+// Months with suspended repayment pay their interest only: a phase of
+// their own; a special repayment changes no regular payment.
+TEST(Plan, AussetzungIstEinePhaseSondertilgungNicht)
+{
+    Angebotseingaben a = Annuitaet({"100.000,00 DM", "100,00 %", "10 Jahr(e)", "3,70 %", "1,70 %", "", ""});
+    for (size_t i = 12; i < 15; ++i)
+        a.Marken[i].Aussetzung = true;
+    a.Marken[30] = {false, true, 10000.0};
+    const Finanzierungsplan plan = PlanAus({AnnuitaetenBaustein("Bank", a)});
+    const Planergebnis e = PlanBerechnen(plan);
+    ASSERT_GE(e.Phasen.size(), 3u);
+    EXPECT_EQ(PlanMonatstext(e.Phasen[0].Bis), "Dezember 2001");
+    EXPECT_EQ(PlanMonatstext(e.Phasen[1].Ab), "Januar 2002");
+    EXPECT_EQ(PlanMonatstext(e.Phasen[1].Bis), "März 2002");
+    EXPECT_LT(e.Phasen[1].Gesamtbelastung, 450.0);
+    EXPECT_EQ(e.Phasen[2].Gesamtbelastung, 450.0);
+    EXPECT_EQ(e.Phasen.size(), 3u);
+    // The special repayment is paid in its month, and counts in the rate.
+    EXPECT_EQ(e.Verlaeufe[0].Monate[30].Zahlung, 10450.0);
+    EXPECT_EQ(Planwert(e.Zahlen, Planzeile::Gesamteffektivzins),
+              Bausteinzelle(plan.Bausteine[0], Bausteinspalte::EffektiverJahreszins));
+}
+
 // The year table: every year's interest and repayment add up to the plan's
 // interest and loans, its balances are the series' at each December, and
 // the last year ends with nothing owed.
