@@ -159,19 +159,19 @@ void AussetzungTest::anfangszustand()
 void AussetzungTest::auswahlSchaltetAnzahlfelder()
 {
     darlehen(u"10"_s, u"1"_s);
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton2"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
     QVERIFY(Steuer<QRadioButton>(m_f, "RadioButton2")->isChecked() &&
             !Steuer<QRadioButton>(m_f, "RadioButton1")->isChecked());
     QVERIFY(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled());
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton3"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton3"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled());
     QVERIFY(Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton4"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton4"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled() &&
             !Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton2"), Qt::LeftButton);
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton1"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton1"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled() &&
             !Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
     QVERIFY(!Steuer<QRadioButton>(m_f, "RadioButton2")->isChecked() &&

@@ -499,13 +499,13 @@ void SonderTest::taschenrechner()
             QTest::keyClick(dialog, Qt::Key_Return); // =
             QTest::keyClick(dialog, Qt::Key_Return); // confirm
         },
-        [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+        [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 2469.12);
     QCOMPARE(Steuer<Taschenrechner>(m_f, "RxCalculator1")->value(), 2469.12);
 
     // Cancelled: the field keeps its amount.
     modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 2469.12);
     QVERIFY(MonateMitSondertilgung().isEmpty());
 
@@ -513,7 +513,7 @@ void SonderTest::taschenrechner()
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(0.0);
     Steuer<Taschenrechner>(m_f, "RxCalculator1")->setValue(77.0);
     modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 77.0);
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QCOMPARE(Berechnung.Darlehensbetrag, 100000.0);
@@ -534,7 +534,7 @@ void SonderTest::foerderungEinmal()
             QVERIFY(ok->isEnabled());
             ok->click();
         },
-        [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton); });
+        [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton2")); });
     QVERIFY(zulage->Foerderung > 0.0);
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), zulage->Foerderung);
     QVERIFY(MonateMitSondertilgung().isEmpty());
@@ -542,12 +542,12 @@ void SonderTest::foerderungEinmal()
     // Cancelled: the field keeps what it holds.
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(12.0);
     modal([zulage](QWidget*) { Steuer<QPushButton>(zulage, "BitBtn2")->click(); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton2")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 12.0);
 
     // A window built without the dialog ignores the button.
     m_f->setHelferfenster({});
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton2"));
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 12.0);
 }
 

@@ -145,7 +145,7 @@ void VorschauTest::tabErreichtBeideLeisten()
     QVERIFY(m_zoom->grab().toImage() != mitFokus);
     // A click on a bar leaves the focus where it was.
     m_drucken->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(m_zoom, Qt::LeftButton, {}, QPoint(m_zoom->width() - 4, m_zoom->height() / 2));
+    Klicke(m_zoom, Qt::LeftButton, {}, QPoint(m_zoom->width() - 4, m_zoom->height() / 2));
     QCOMPARE(QApplication::focusWidget(), m_drucken);
 }
 

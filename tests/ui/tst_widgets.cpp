@@ -338,10 +338,10 @@ void Tasten(Taschenrechner* rechner, const QString& folge)
             QTest::keyClick(rechner, Qt::Key_Delete);
             break;
         case u'~':
-            QTest::mouseClick(Steuer<QPushButton>(rechner, "TasteVorzeichen"), Qt::LeftButton);
+            Klicke(Steuer<QPushButton>(rechner, "TasteVorzeichen"));
             break;
         case u'#':
-            QTest::mouseClick(Steuer<QPushButton>(rechner, "OK"), Qt::LeftButton);
+            Klicke(Steuer<QPushButton>(rechner, "OK"));
             break;
         default:
             QTest::keyClicks(rechner, QString(c));
@@ -448,9 +448,7 @@ void WidgetsTest::rechner()
 void WidgetsTest::rechnerMaus()
 {
     Taschenrechner rechner;
-    const auto klick = [&rechner](const char* name) {
-        QTest::mouseClick(Steuer<QPushButton>(&rechner, name), Qt::LeftButton);
-    };
+    const auto klick = [&rechner](const char* name) { Klicke(Steuer<QPushButton>(&rechner, name)); };
     bool okDeaktiviert = false;
     const bool ok = Ausfuehren(rechner, [&] {
         klick("Taste1");
@@ -493,7 +491,7 @@ void WidgetsTest::rechnerAbbruchBehaeltWert()
     QVERIFY(!Ausfuehren(rechner, [&] {
         anzeige = Steuer<QLabel>(&rechner, "Anzeige")->text();
         Tasten(&rechner, u"*2="_s);
-        QTest::mouseClick(Steuer<QPushButton>(&rechner, "Abbrechen"), Qt::LeftButton);
+        Klicke(Steuer<QPushButton>(&rechner, "Abbrechen"));
     }));
     QCOMPARE(anzeige, u"525"_s);
     QCOMPARE(rechner.value(), 525.0);
