@@ -8,9 +8,11 @@
 #include "teile/Taschenrechner.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -37,6 +39,7 @@ private slots:
     void spinGrenzen_data();
     void spinGrenzen();
     void spinSchritte();
+    void spinPfeileFolgenDemWert();
 
     void currencyFormate();
     void currencyGrosseZahl();
@@ -226,6 +229,38 @@ void WidgetsTest::spinSchritte()
     QCOMPARE(spin->text(), u"1"_s);
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(spin->value(), 1);
+}
+
+void WidgetsTest::spinPfeileFolgenDemWert()
+{
+    // The arrows show whether a step is possible: what the screen shows of
+    // the field after a change of its value or bounds from the program is
+    // what the field paints afresh.
+    auto* spin = new SpinEdit;
+    spin->setMinValue(1);
+    spin->setMaxValue(3);
+    spin->setValue(3);
+    zeige(spin);
+    const auto aufDemSchirm = [spin] {
+        const QPoint ort = spin->mapTo(spin->window(), QPoint());
+        return spin->screen()
+            ->grabWindow(spin->window()->winId(), ort.x(), ort.y(), spin->width(), spin->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto frisch = [spin] { return spin->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    const QImage obenAmEnde = frisch();
+
+    spin->setValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    QVERIFY(frisch() != obenAmEnde);
+    spin->setMaxValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    spin->setMaxValue(5);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    spin->setMinValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
 }
 
 // --- CurrencyEdit -----------------------------------------------------------
