@@ -52,6 +52,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <random>
@@ -509,23 +510,29 @@ void ZufallTest::ausruhen()
 void ZufallTest::nachVorn(QWidget* fenster)
 {
     // The offscreen platform knows no stacking of windows: a click goes to
-    // the window shown last at its point. The window a person brings to the
+    // the window first shown last that holds its point. The window a person brings to the
     // front is therefore the one at its place, and the others of the program
     // that lie over it step out of its way (a maximised one as a normal
     // window) until they come forward again.
     bool bewegt = false;
+    bool zustand = false;
     for (qsizetype i = 0; i < m_beiseite.size(); ++i)
         if (m_beiseite[i].fenster == fenster) {
             const Beiseite b = m_beiseite.takeAt(i);
             fenster->move(b.ort);
             fenster->setWindowState(b.zustand);
             bewegt = true;
+            zustand = b.zustand != Qt::WindowNoState;
             break;
         }
+    // Only a window made after this one wins its points.
     const QRect ort = fenster->frameGeometry();
+    const QWindowList reihe = QGuiApplication::topLevelWindows();
+    const qsizetype eigene = reihe.indexOf(fenster->windowHandle());
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == fenster || !w->isVisible() || w->windowType() == Qt::Popup ||
-            w->windowType() == Qt::ToolTip || !w->frameGeometry().intersects(ort))
+            w->windowType() == Qt::ToolTip || !w->frameGeometry().intersects(ort) ||
+            reihe.indexOf(w->windowHandle()) < eigene)
             continue;
         // A window already aside keeps the place it came from.
         if (std::none_of(m_beiseite.cbegin(), m_beiseite.cend(),
@@ -538,21 +545,33 @@ void ZufallTest::nachVorn(QWidget* fenster)
     if (!bewegt)
         return;
     // The platform takes the new places a moment later.
-    const bool beiseite = QTest::qWaitFor(
-        [&] {
-            if (!fenster->windowHandle() || fenster->windowHandle()->framePosition() != fenster->pos())
+    const auto angekommen = [&] {
+        if (!fenster->windowHandle() || fenster->windowHandle()->framePosition() != fenster->pos())
+            return false;
+        for (const Beiseite& b : std::as_const(m_beiseite))
+            if (b.fenster && b.fenster->isVisible() && b.fenster->windowHandle() &&
+                b.fenster->windowHandle()->geometry().intersects(ort))
                 return false;
-            for (const Beiseite& b : std::as_const(m_beiseite))
-                if (b.fenster && b.fenster->isVisible() && b.fenster->windowHandle() &&
-                    b.fenster->windowHandle()->geometry().intersects(ort))
-                    return false;
-            return true;
-        },
-        1000);
+        return true;
+    };
+    for (int i = 0; i < 5 && !angekommen(); ++i)
+        QCoreApplication::processEvents();
+    const bool beiseite = angekommen() || QTest::qWaitFor(angekommen, 1000);
     if (!beiseite)
         m_fehler = u"the windows did not step aside for "_s + fenster->objectName();
-    // A window back in its state lays out its controls anew.
-    QTest::qWait(20);
+    // A window back in its state (maximised) lays out its controls anew
+    // once the platform has given it its size.
+    if (zustand) {
+        if (!QTest::qWaitFor(
+                [fenster] {
+                    return fenster->windowHandle()->windowStates() == fenster->windowState() &&
+                           fenster->windowHandle()->geometry().size() == fenster->size();
+                },
+                1000))
+            m_fehler = u"the window did not come back as it was: "_s + fenster->objectName();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 void ZufallTest::modalesBeantworten()
