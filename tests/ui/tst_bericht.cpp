@@ -728,7 +728,7 @@ void BerichtTest::druckdialog()
         // Then the user's choice.
         DialogAusfuellen(gesehen, datei, 6, 7, 2);
     });
-    Steuer<QPushButton>(m_vorschau, "BitBtn1")->click();
+    Klicke(Steuer<QPushButton>(m_vorschau, "BitBtn1"));
     QVERIFY(gesehen);
     QProcess prozess;
     prozess.start(pdfinfo, {datei});
@@ -807,7 +807,7 @@ void BerichtTest::druckInDateiScheitert()
 
     bool gesehen = false;
     DialogAusfuellen(gesehen, datei);
-    const QString meldung = MeldungBei([&] { Steuer<QPushButton>(m_vorschau, "BitBtn1")->click(); });
+    const QString meldung = MeldungBei([&] { Klicke(Steuer<QPushButton>(m_vorschau, "BitBtn1")); });
     QVERIFY(gesehen);
     QCOMPARE(meldung, u"Die Datei „"_s + datei + u"“ konnte nicht geschrieben werden: "_s + grund);
 

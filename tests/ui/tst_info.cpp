@@ -79,7 +79,7 @@ bool InfoTest::oeffnen(const std::function<void()>& imDialog, const std::functio
         if (offen)
             imDialog();
         if (m_info->isVisible())
-            Steuer<QPushButton>(m_info, "BitBtn1")->click();
+            Klicke(Steuer<QPushButton>(m_info, "BitBtn1"));
     });
     zeit.start(0);
     if (anzeigen)

@@ -805,7 +805,8 @@ void VorgabenTest::meldungsfenster()
         text = box->text();
         knoepfe = static_cast<int>(box->buttons().size());
         farbe = Steuer<QLineEdit>(m_f, "Edit4")->palette().color(QPalette::Base);
-        box->button(QMessageBox::Ok)->click();
+        if (QTest::qWaitForWindowExposed(box))
+            Klicke(box->button(QMessageBox::Ok));
     });
     wache.start();
 

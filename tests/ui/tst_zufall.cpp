@@ -590,7 +590,12 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     // A few random steps inside the dialog, then it is closed, by its own
     // buttons, by Enter or Escape, or by its close box.
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            nachVorn(box);
+            Klicke(ok);
+        } else {
+            box->reject();
+        }
         return;
     }
     if (auto* druck = qobject_cast<QAbstractPrintDialog*>(dialog)) {
@@ -635,7 +640,7 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     case 2:
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
             if (b->objectName() == u"BitBtn1"_s && b->isEnabled() && b->isVisible()) {
-                b->click();
+                Klicke(b);
                 break;
             }
         break;
