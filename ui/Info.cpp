@@ -3,6 +3,7 @@
 #include "ui_Info.h"
 
 #include "teile/Aussehen.h"
+#include "teile/Bildschirmplatz.h"
 
 #include <QFrame>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 using namespace Qt::StringLiterals;
@@ -115,12 +115,8 @@ void TInfoForm::showEvent(QShowEvent* event)
 {
     // Centred on the screen each time it is opened; it has no frame to be
     // moved by.
-    if (!event->spontaneous()) {
-        if (const QScreen* bildschirm = screen()) {
-            const QRect frei = bildschirm->availableGeometry();
-            move(frei.x() + (frei.width() - width()) / 2, frei.y() + (frei.height() - height()) / 2);
-        }
-    }
+    if (!event->spontaneous())
+        BildschirmMitte(this);
     QDialog::showEvent(event);
 }
 
