@@ -523,7 +523,17 @@ void AnzeigeTest::diagrammAchseLesbar()
         QCoreApplication::processEvents();
         rechne();
     });
-    for (const int mehr : {0, 60, 120, -30}) {
+    // The designed height, higher ones, and every height from the lowest
+    // the splitter allows (the chart's panel pulled down as far as it goes)
+    // up to one that holds three labels.
+    QList<int> mehrListe = {0, 60, 120, -30};
+    const int ganz = vorher[0] + vorher[1];
+    Steuer<QSplitter>(f, "Splitter1")->setSizes({ganz, 0});
+    QCoreApplication::processEvents();
+    const int tiefste = Steuer<QSplitter>(f, "Splitter1")->sizes()[1];
+    for (int unten = tiefste; unten <= tiefste + 70; ++unten)
+        mehrListe.append(unten - vorher[1]);
+    for (const int mehr : std::as_const(mehrListe)) {
         Steuer<QSplitter>(f, "Splitter1")->setSizes({vorher[0] - mehr, vorher[1] + mehr});
         QCoreApplication::processEvents();
         const QString ort = u"chart %1 px high: "_s.arg(saldo()->height());
