@@ -169,7 +169,8 @@ void TVorSchauForm::resizeEvent(QResizeEvent* event)
     // by its scroll bar, which would otherwise cover its lower part.
     const int hoehe = m_ui->Panel1->minimumHeight();
     const bool schmal = m_ui->Panel1->minimumSizeHint().width() > event->size().width();
-    m_ui->Leiste->setFixedHeight(hoehe + (schmal ? m_ui->Leiste->horizontalScrollBar()->sizeHint().height() : 0));
+    m_ui->Leiste->setFixedHeight(hoehe +
+                                 (schmal ? m_ui->Leiste->horizontalScrollBar()->sizeHint().height() : 0));
     QWidget::resizeEvent(event);
 }
 

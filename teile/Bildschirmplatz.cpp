@@ -73,8 +73,10 @@ QRect AufDenBildschirm(QWidget* fenster, const QRect& gewuenscht)
     const QRect aussen = gewuenscht.marginsAdded(rand);
     const QRect frei = FreiBei(fenster, aussen.center());
     const QRect platz = frei.isEmpty() ? aussen : PlatzImFreien(aussen, frei);
-    const QSize innen =
-        platz.marginsRemoved(rand).size().expandedTo(fenster->minimumSize()).boundedTo(fenster->maximumSize());
+    const QSize innen = platz.marginsRemoved(rand)
+                            .size()
+                            .expandedTo(fenster->minimumSize())
+                            .boundedTo(fenster->maximumSize());
     fenster->resize(innen);
     // A window's position is the one of its frame.
     fenster->move(platz.topLeft());
@@ -83,7 +85,12 @@ QRect AufDenBildschirm(QWidget* fenster, const QRect& gewuenscht)
 
 QRect AufDenBildschirm(QWidget* fenster)
 {
-    return AufDenBildschirm(fenster, fenster->geometry());
+    // pos() is where the frame goes: a window moved before it was shown
+    // takes the frame to that place once the frame is known, while its
+    // geometry() until then still stands for the inner part.
+    const QMargins rand = Rahmenrand(fenster);
+    return AufDenBildschirm(fenster,
+                            QRect(fenster->pos() + QPoint(rand.left(), rand.top()), fenster->size()));
 }
 
 QRect BildschirmMitte(QWidget* fenster, const QSize& groesse)
@@ -92,8 +99,8 @@ QRect BildschirmMitte(QWidget* fenster, const QSize& groesse)
     const QMargins rand = Rahmenrand(fenster);
     const QSize aussen = innen.grownBy(rand);
     const QRect frei = FreieFlaeche(fenster);
-    const QPoint ecke = frei.topLeft() + QPoint((frei.width() - aussen.width()) / 2,
-                                                (frei.height() - aussen.height()) / 2);
+    const QPoint ecke =
+        frei.topLeft() + QPoint((frei.width() - aussen.width()) / 2, (frei.height() - aussen.height()) / 2);
     return AufDenBildschirm(fenster, QRect(ecke + QPoint(rand.left(), rand.top()), innen));
 }
 

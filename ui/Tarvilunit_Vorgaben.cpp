@@ -81,7 +81,8 @@ void TRechnerForm::richteVorgabenEin()
     // The glyph buttons take no focus; F7 and F8 open the two calculators
     // from the keyboard, for the field beside the pair the focus is at: the
     // special repayment's on its tab, the loan amount's everywhere else.
-    const auto rechnerTaste = [this](Qt::Key taste, const char* name, QToolButton* vorgaben, QToolButton* sonder) {
+    const auto rechnerTaste = [this](Qt::Key taste, const char* name, QToolButton* vorgaben,
+                                     QToolButton* sonder) {
         auto* aktion = new QAction(this);
         aktion->setObjectName(QString::fromLatin1(name));
         aktion->setShortcut(QKeySequence(taste));

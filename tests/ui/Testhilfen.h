@@ -8,8 +8,10 @@
 #include "ui/BalkenStreifen.h"
 #include "ui/Tarvilunit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
@@ -63,6 +65,29 @@ inline void Klicke(QWidget* ziel, Qt::MouseButton taste = Qt::LeftButton, Qt::Ke
         return;
     }
     QTest::mouseClick(dort, taste, mod, dort->mapFromGlobal(ziel->mapToGlobal(punkt)));
+}
+
+// What a screen reader reads of a drop-down list's chosen item: its text
+// through the text interface, and the items of its list that report the
+// state "selected".
+inline QString AuswahlAlsText(QWidget* liste)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(liste);
+    QAccessibleTextInterface* text = zugang ? zugang->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(kein Text)");
+}
+
+inline QStringList AusgewaehlteEintraege(QWidget* liste)
+{
+    QStringList gewaehlt;
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(liste);
+    for (int i = 0; zugang && i < zugang->childCount(); ++i) {
+        QAccessibleInterface* ansicht = zugang->child(i);
+        for (int j = 0; ansicht && j < ansicht->childCount(); ++j)
+            if (QAccessibleInterface* eintrag = ansicht->child(j); eintrag && eintrag->state().selected)
+                gewaehlt << eintrag->text(QAccessible::Name);
+    }
+    return gewaehlt;
 }
 
 inline constexpr QRgb Navy = qRgb(0, 0, 128);

@@ -4,20 +4,20 @@
 #include "Testhilfen.h"
 #include "engine/Restschuldmodul2.h"
 #include "report/Tarvilpreview.h"
+#include "ui/Angebotsvergleich.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
-#include "ui/Angebotsvergleich.h"
 #include "ui/ehfunit.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -147,7 +147,7 @@ void HochaufloesendTest::nebenfensterAufDemBildschirm()
     QVERIFY2(frei.contains(zulage->frameGeometry()), "Zulage");
     // Moved from its designed place (200, 103) no further than it must.
     QCOMPARE(zulage->frameGeometry().right(), frei.right());
-    QCOMPARE(zulage->geometry().top(), 103);
+    QCOMPARE(zulage->pos().y(), 103);
     zulage->hide();
 
     Angebotsvergleich* vergleich = m_programm.Vergleich.get();

@@ -366,6 +366,13 @@ void ZulageTest::namenFuerBildschirmleser()
     liste->setCurrentIndex(0);
     QCOMPARE(name(liste), u"Objekt"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(liste)->text(QAccessible::Value), u"Neubau"_s);
+    // The chosen kind is read as the box's text and as its list's selected item.
+    QCOMPARE(AuswahlAlsText(liste), u"Neubau"_s);
+    QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Neubau"_s});
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(AuswahlAlsText(liste), u"Altbau"_s);
+    QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Altbau"_s});
+    liste->setCurrentIndex(0);
     // Each caption is the buddy of its control.
     for (QWidget* feld : std::initializer_list<QWidget*>{liste, kinder}) {
         bool gefunden = false;
