@@ -7,11 +7,13 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 using namespace Qt::StringLiterals;
@@ -76,8 +78,15 @@ TInfoForm::TInfoForm(QWidget* parent)
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     // The information panel over the picture, hidden until the picture is
-    // clicked.
+    // clicked; the key I shows it and takes it away as well, for the
+    // keyboard, where the picture takes no focus.
     m_ui->Panel3->hide();
+    connect(new QShortcut(QKeySequence(Qt::Key_I), this), &QShortcut::activated, this, [this] {
+        if (m_ui->Panel3->isVisible())
+            Panel3Click();
+        else
+            Image2Click();
+    });
 
     for (QWidget* w : klickbare())
         w->installEventFilter(this);

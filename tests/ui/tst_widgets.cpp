@@ -45,6 +45,7 @@ private slots:
     void rechner();
     void rechnerMaus();
     void rechnerAbbruchBehaeltWert();
+    void rechnerFuerBildschirmleser();
     void wertfeldPasstSichAn();
     void wertfeldVorDemEntwurf();
 
@@ -479,6 +480,40 @@ void WidgetsTest::rechnerMaus()
     QVERIFY(okDeaktiviert);
     QVERIFY(ok);
     QCOMPARE(rechner.value(), 16.0);
+}
+
+void WidgetsTest::rechnerFuerBildschirmleser()
+{
+    // The keys are named in words, the digits by themselves; the display is
+    // "Anzeige" and tells its number.
+    Taschenrechner rechner;
+    const std::pair<const char*, QString> namen[] = {
+        {"TasteC", u"Löschen"_s},
+        {"TasteRueck", u"Rückschritt"_s},
+        {"TasteVorzeichen", u"Vorzeichen"_s},
+        {"TasteGeteilt", u"geteilt durch"_s},
+        {"TasteMal", u"mal"_s},
+        {"TasteMinus", u"minus"_s},
+        {"TastePlus", u"plus"_s},
+        {"TasteKomma", u"Komma"_s},
+        {"TasteGleich", u"gleich"_s},
+        {"Taste7", u"7"_s},
+        {"OK", u"OK"_s},
+    };
+    for (const auto& [name, text] : namen)
+        QCOMPARE(QAccessible::queryAccessibleInterface(Steuer<QPushButton>(&rechner, name))
+                     ->text(QAccessible::Name),
+                 text);
+    QAccessibleInterface* anzeige =
+        QAccessible::queryAccessibleInterface(Steuer<QLabel>(&rechner, "Anzeige"));
+    QString gelesen;
+    QVERIFY(Ausfuehren(rechner, [&] {
+        Tasten(&rechner, u"1234"_s);
+        gelesen = anzeige->text(QAccessible::Description);
+        Klicke(Steuer<QPushButton>(&rechner, "OK"));
+    }));
+    QCOMPARE(anzeige->text(QAccessible::Name), u"Anzeige"_s);
+    QCOMPARE(gelesen, u"1234"_s);
 }
 
 void WidgetsTest::rechnerAbbruchBehaeltWert()
