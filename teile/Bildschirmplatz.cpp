@@ -136,6 +136,8 @@ QWidget* RollbarerInhalt(QWidget* fenster)
     flaeche->setObjectName(u"Rollbereich"_s);
     flaeche->setFrameShape(QFrame::NoFrame);
     flaeche->setWidgetResizable(true);
+    // The Tab key passes it by; it scrolls to the control that takes the focus.
+    flaeche->setFocusPolicy(Qt::NoFocus);
     auto* inhalt = new QWidget;
     inhalt->setObjectName(u"Inhalt"_s);
     flaeche->setWidget(inhalt);
