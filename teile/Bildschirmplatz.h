@@ -17,11 +17,19 @@
 // frame is the window itself. Call them when the window is about to be
 // shown (in showEvent or just before show()), not in the constructor, so
 // that the screen is the one the window will open on.
+//
+// How the windows use them:
+//   a dialog with a designed place (move(200, 103) in its constructor):
+//       AufDenBildschirm(this) in its showEvent;
+//   a window centred at its first opening:  BildschirmMitte(this);
+//   a window beside the main window:         NebenFenster(this, hauptfenster);
+//   a form of fixed size that must scroll:   m_ui->setupUi(RollbarerInhalt(this));
+//                                            RollbarenInhaltAnpassen(this);
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
-class QScreen;
 class QWidget;
 
 // The outer rectangle `rahmen` moved and cut so that it lies on `frei`:
@@ -42,8 +50,10 @@ QRect FreieFlaeche(const QWidget* fenster);
 // shows its top left part). Returns the inner geometry the window got.
 QRect AufDenBildschirm(QWidget* fenster, const QRect& gewuenscht);
 
-// The same for the window's present place and size: a window the user has
-// moved, or one placed in its constructor, is kept on the free area.
+// The same for the window's present place (pos(), where its frame goes)
+// and size: a window the user has moved, or one placed in its constructor,
+// stays where it is when it lies on the free area and is moved onto it
+// otherwise.
 QRect AufDenBildschirm(QWidget* fenster);
 
 // Centres the window, at `groesse` (its present size when not given), on
