@@ -183,9 +183,7 @@ void Kalendermonat(const TBerechnung& b, int monat, uint16_t& kalendermonat, uin
 // The months after the fixed term, run by the schedule's own month rule:
 // the remaining debt is the opening balance of a record of its own with the
 // follow-up rate and payment, run in pieces of up to 181 months, each piece
-// starting from the balance and the interest sum the one before ended with.
-// Months 1.. of each piece take their sums from the row before; month 0 from
-// its own row.
+// continuing from the stand the one before ended with.
 struct Anschlusslauf
 {
     int monate = 0;       // follow-up months run
@@ -203,18 +201,14 @@ Anschlusslauf AnschlussLaufen(double restschuld, double zins, double rate)
     s->Perioden = 12;
     s->Nominalzins = zins;
     s->Monatsrate = rate;
-    double bestand = restschuld;
+    Verlaufsstand stand{restschuld, 0.0, 0.0, 0.0};
     // The first month alone: a payment that does not exceed its interest
     // never repays the loan, and the months after it need not be run.
     int stueck = 1;
     while (lauf.monate < AnschlussMonateHoechstens) {
         stueck = std::min(stueck, AnschlussMonateHoechstens - lauf.monate);
-        s->Anfangsbetrag = bestand;
-        s->Monate[0].ZinsKumuliert = lauf.zinsen;
-        s->Monate[0].TilgungKumuliert = 0.0;
-        s->Monate[0].SonderKumuliert = 0.0;
         s->LetzterMonat = static_cast<uint16_t>(stueck - 1);
-        VerlaufBerechnen(*s);
+        stand = VerlaufFortsetzen(*s, stand);
         if (lauf.monate == 0 && !(s->Monate[0].Tilgung > 0.0)) {
             lauf.deckt = false;
             return lauf;
@@ -223,8 +217,7 @@ Anschlusslauf AnschlussLaufen(double restschuld, double zins, double rate)
         lauf.monate += k + 1;
         lauf.zinsen = s->Zinssumme;
         lauf.letzteRate = s->Monate[k].Rate;
-        bestand = s->Restschuld;
-        if (bestand == 0.0) {
+        if (stand.Bestand == 0.0) {
             lauf.getilgt = true;
             break;
         }
