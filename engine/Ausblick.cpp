@@ -395,6 +395,7 @@ Ausblicktexte AusblicktexteBerechnen(const Ausblick& a)
     };
     if (a.Art == Ausblicksart::InZinsbindungGetilgt) {
         tilgungstexte();
+        t.Anschlusshinweis = "Das Darlehen ist innerhalb der Zinsbindung getilgt.";
         return t;
     }
     t.Anschlusszins = Prozenttext(a.Anschlusszins);
@@ -408,7 +409,7 @@ Ausblicktexte AusblicktexteBerechnen(const Ausblick& a)
         t.Hinweis = "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.";
         break;
     case Ausblicksart::NichtGetilgt:
-        t.Hinweis = "nach über 100 Jahren nicht getilgt";
+        t.Hinweis = "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt";
         break;
     case Ausblicksart::Leer:
     case Ausblicksart::InZinsbindungGetilgt:

@@ -73,9 +73,13 @@ Ausblick AusblickBerechnen(const TBerechnung& b, const Anschlussvorgaben& v);
 std::optional<double> EffektiverJahreszinsAus(double auszahlungsbetrag, std::span<const double> zahlungen);
 
 // The value texts as the tab and the report show them; empty where a
-// figure is not shown. `Hinweis` holds the sentence shown in place of the
+// figure is not shown, and a figure with an empty text is shown with no
+// caption either. `Hinweis` holds the sentence shown in place of the
 // payoff figures ("Die Rate deckt den Anschlusszins nicht: ..." or
-// "nach über 100 Jahren nicht getilgt").
+// "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt");
+// `Anschlusshinweis` the sentence shown in place of the follow-up inputs
+// when there is no follow-up ("Das Darlehen ist innerhalb der Zinsbindung
+// getilgt.").
 struct Ausblicktexte
 {
     std::string Auszahlungsbetrag;    // "240.000,00 DM"
@@ -89,6 +93,7 @@ struct Ausblicktexte
     std::string ZinsenNachZinsbindung;
     std::string ZinsenInsgesamt;
     std::string Hinweis;
+    std::string Anschlusshinweis;
 };
 
 Ausblicktexte AusblicktexteBerechnen(const Ausblick& a);

@@ -581,6 +581,7 @@ TEST_P(AusblicksartTest, ZeigtWasZurArtGehoert)
     EXPECT_EQ(t.ZinsenNachZinsbindung, f.texte.ZinsenNachZinsbindung);
     EXPECT_EQ(t.ZinsenInsgesamt, f.texte.ZinsenInsgesamt);
     EXPECT_EQ(t.Hinweis, f.texte.Hinweis);
+    EXPECT_EQ(t.Anschlusshinweis, f.texte.Anschlusshinweis);
 }
 
 // The figures of the follow-up checked by hand: 216.768,74 DM remain after
@@ -610,31 +611,39 @@ INSTANTIATE_TEST_SUITE_P(
                 {7.0, 2.0},
                 Ausblicksart::InZinsbindungGetilgt,
                 {"9.500,00 DM", "500,00 DM", "18,58 %", "", "", "September 1999", "11 Monate (11 Raten)",
-                 "284,80 DM", "", "284,80 DM", ""}},
+                 "284,80 DM", "", "284,80 DM", "", "Das Darlehen ist innerhalb der Zinsbindung getilgt."}},
         ArtFall{"GetilgtMitDerRate",
                 {Felder()},
                 {},
                 Ausblicksart::Getilgt,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "5,50 %", "1.354,17 DM", "November 2033",
-                 "34 Jahre 2 Monate (410 Raten)", "441,41 DM", "175.027,80 DM", "304.296,94 DM", ""}},
+                 "34 Jahre 2 Monate (410 Raten)", "441,41 DM", "175.027,80 DM", "304.296,94 DM", "", ""}},
         ArtFall{"GetilgtMitNeuerTilgung",
                 {Felder("98,00 %")},
                 {7.0, 2.0},
                 Ausblicksart::Getilgt,
                 {"245.000,00 DM", "5.000,00 DM", "5,93 %", "7,00 %", "1.625,77 DM", "April 2031",
-                 "31 Jahre 7 Monate (379 Raten)", "962,90 DM", "203.642,82 DM", "332.911,96 DM", ""}},
+                 "31 Jahre 7 Monate (379 Raten)", "962,90 DM", "203.642,82 DM", "332.911,96 DM", "", ""}},
         ArtFall{"RateDecktZinsNicht",
                 {Felder()},
                 {20.0, std::nullopt},
                 Ausblicksart::RateDecktZinsNicht,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "20,00 %", "1.354,17 DM", "", "", "", "", "",
-                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."}},
+                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.", ""}},
+        // 216.080,39 DM remain; at 7,96 % their first month's interest is
+        // 1.433,333... DM, to the cent the payment of 1.433,33 DM.
+        ArtFall{"RateGleichDemErstenAnschlusszins",
+                {{"250.000,00 DM", "100,00 %", "10 Jahr(e)", "5,88 %", "1,00 %", "", ""}},
+                {7.96, std::nullopt},
+                Ausblicksart::RateDecktZinsNicht,
+                {"250.000,00 DM", "0,00 DM", "6,04 %", "7,96 %", "1.433,33 DM", "", "", "", "", "",
+                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.", ""}},
         ArtFall{"NichtInHundertJahren",
                 {Felder()},
                 {2.0, 0.1},
                 Ausblicksart::NichtGetilgt,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "2,00 %", "379,35 DM", "", "", "", "", "",
-                 "nach über 100 Jahren nicht getilgt"}}),
+                 "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt", ""}}),
     [](const testing::TestParamInfo<ArtFall>& i) { return std::string(i.param.name); });
 
 TEST(Ausblick, LeererAnschlusszinsIstDerNominalzins)
