@@ -417,3 +417,16 @@ Ausblicktexte AusblicktexteBerechnen(const Ausblick& a)
     }
     return t;
 }
+
+bool AusblickzeileGezeigt(const Ausblicktexte& t, const std::string& wert)
+{
+    if (!wert.empty())
+        return true;
+    for (const std::string* text :
+         {&t.Auszahlungsbetrag, &t.Disagio, &t.EffektiverJahreszins, &t.Anschlusszins, &t.Anschlussrate,
+          &t.SchuldenfreiIm, &t.Gesamtlaufzeit, &t.LetzteRate, &t.ZinsenNachZinsbindung, &t.ZinsenInsgesamt,
+          &t.Hinweis, &t.Anschlusshinweis})
+        if (!text->empty())
+            return false;
+    return true;
+}

@@ -97,3 +97,9 @@ struct Ausblicktexte
 };
 
 Ausblicktexte AusblicktexteBerechnen(const Ausblick& a);
+
+// Whether the row of a figure shows on the tab and in the report's band
+// (`wert` one of the value texts of `t`): when it has a text, or when
+// nothing was computed (every caption then stands with an empty value).
+// A row that does not show leaves its place to the rows below it.
+bool AusblickzeileGezeigt(const Ausblicktexte& t, const std::string& wert);
