@@ -35,6 +35,16 @@ QTabWidget* ReiterVon(QWidget* seite)
     return stapel ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr;
 }
 
+// Selected, as a field entered by keyboard is: typing replaces the
+// rejected value.
+void Markieren(QWidget* feld)
+{
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+        zeile->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(feld))
+        spin->selectAll();
+}
+
 // A stack hides its current page before it names the new one current: a
 // page that is hidden while still current is being switched away.
 bool WirdWeggeschaltet(const QWidget* seite)
@@ -67,12 +77,7 @@ void Antworten(QWidget* feld, const QString& meldung, Qt::FocusReason grund, con
     if (zeile && !textDanach.isEmpty())
         zeile->setText(textDanach);
     feld->setFocus(Qt::OtherFocusReason);
-    // Selected, as a field entered by keyboard is: typing replaces the
-    // rejected value.
-    if (zeile)
-        zeile->selectAll();
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(feld))
-        spin->selectAll();
+    Markieren(feld);
     QWidget* fenster = feld->window();
     if (!fenster->isActiveWindow())
         fenster->activateWindow();
@@ -116,6 +121,18 @@ void FeldAblehnen(QWidget* feld, const QString& meldung, Qt::FocusReason grund, 
             return;
         }
         Antworten(ziel, meldung, Qt::OtherFocusReason, textDanach, sperre);
+        // The switch that started it may still hand the focus on once the
+        // box has gone and before the window is active again (a tab widget
+        // gives it to its tab bar when nothing has it): the field takes it
+        // back when that is through.
+        QTimer::singleShot(0, ziel, [ziel] {
+            if (!ziel || ablehnungLaeuft || ziel->window()->focusWidget() == ziel)
+                return;
+            ablehnungLaeuft = true;
+            ziel->setFocus(Qt::OtherFocusReason);
+            Markieren(ziel);
+            ablehnungLaeuft = false;
+        });
     };
     if (QTabWidget* reiter = ReiterVon(seite))
         QObject::connect(reiter, &QTabWidget::currentChanged, sperre, weiter, Qt::SingleShotConnection);

@@ -380,13 +380,27 @@ void AusblickTest::zurueckweisung()
 void AusblickTest::zurueckweisungBeimReiterwechsel_data()
 {
     QTest::addColumn<bool>("perKlick");
-    QTest::newRow("Strg+Tab") << false;
-    QTest::newRow("Klick auf einen anderen Reiter") << true;
+    QTest::addColumn<bool>("boxAktiv");
+    QTest::newRow("Strg+Tab") << false << false;
+    QTest::newRow("Klick auf einen anderen Reiter") << true << false;
+    // As the real box does: it takes the activation, and the window gets
+    // it back only after the box has gone.
+    QTest::newRow("Strg+Tab, die Meldung aktiv") << false << true;
 }
 
 void AusblickTest::zurueckweisungBeimReiterwechsel()
 {
     QFETCH(bool, perKlick);
+    QFETCH(bool, boxAktiv);
+    QWidget box;
+    if (boxAktiv)
+        SetzeMeldungsHaken([this, &box](QWidget*, const QString& text) {
+            m_meldungen << text;
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.hide();
+        });
     auto* reiter = Steuer<QTabWidget>(m_f, "PageControl1");
     reiter->setCurrentIndex(2);
     tippen("Anschlusszinsfeld", u"5"_s);
@@ -407,7 +421,8 @@ void AusblickTest::zurueckweisungBeimReiterwechsel()
     // focus back, the rejected text selected to be typed over.
     QCOMPARE(m_meldungen, QStringList{MeldungAnschlusszins});
     QCOMPARE(reiter->currentIndex(), 2);
-    QCOMPARE(QApplication::focusWidget(), f);
+    QVERIFY(QTest::qWaitForWindowActive(m_f));
+    QTRY_COMPARE(QApplication::focusWidget(), f);
     QCOMPARE(f->text(), u"25,00 %"_s);
     QCOMPARE(f->selectedText(), f->text());
     // Nothing more once the event loop has run.
