@@ -120,12 +120,17 @@ void FeldAblehnen(QWidget* feld, const QString& meldung, Qt::FocusReason grund, 
             delete sperre;
             return;
         }
+        // Antworten ends the guard, to which this call is bound: what it
+        // needs after that is copied first.
+        const QPointer<QWidget> feldDanach = ziel;
         Antworten(ziel, meldung, Qt::OtherFocusReason, textDanach, sperre);
         // The switch that started it may still hand the focus on once the
         // box has gone and before the window is active again (a tab widget
         // gives it to its tab bar when nothing has it): the field takes it
         // back when that is through.
-        QTimer::singleShot(0, ziel, [ziel] {
+        if (!feldDanach)
+            return;
+        QTimer::singleShot(0, feldDanach, [ziel = feldDanach] {
             if (!ziel || ablehnungLaeuft || ziel->window()->focusWidget() == ziel)
                 return;
             ablehnungLaeuft = true;
