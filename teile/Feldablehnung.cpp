@@ -121,8 +121,8 @@ void FeldAblehnen(QWidget* feld, const QString& meldung, Qt::FocusReason grund, 
             return;
         }
         // Antworten ends the guard, to which this call is bound: what it
-        // needs after that is copied first.
-        const QPointer<QWidget> feldDanach = ziel;
+        // needs after that is copied first (the capture goes with the guard).
+        const QPointer<QWidget> feldDanach = ziel; // NOLINT(performance-unnecessary-copy-initialization)
         Antworten(ziel, meldung, Qt::OtherFocusReason, textDanach, sperre);
         // The switch that started it may still hand the focus on once the
         // box has gone and before the window is active again (a tab widget
