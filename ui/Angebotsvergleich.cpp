@@ -7,25 +7,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The names of the rows' controls ("Zeile…" for the caption, "Zelle…A" ..
-// "Zelle…C" for the cells), in the order of Vergleichszeile.
-constexpr std::array<const char*, VergleichszeilenAnzahl> Zeilennamen = {
-    "Darlehensbetrag", "Auszahlungskurs", "Zinsbindung",    "Nominalzins",     "Tilgungssatz",
-    "Monatsrate",      "Sondertilgungen", "Restschuld",     "Zinssumme",       "EffektiverJahreszins",
-    "Anschlusszins",   "Gesamtlaufzeit",  "SchuldenfreiIm", "ZinsenInsgesamt",
-};
 
 constexpr std::array<char, AngeboteAnzahl> Spaltenbuchstaben = {'A', 'B', 'C'};
 
@@ -34,20 +27,82 @@ QString Spaltenname(int spalte)
     return u"Angebot "_s + QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]);
 }
 
+// The gap between the two windows.
+constexpr int Abstand = 8;
+
 } // namespace
 
+QPoint PlatzNebenFenster(const QRect& nachbar, const QSize& groesse, const QRect& frei)
+{
+    // A place held to the free area: its top left corner on the screen, and
+    // the rest too where the window is not larger than the area.
+    const auto imFreien = [&](int x, int y) {
+        return QPoint(std::max(frei.left(), std::min(x, frei.right() + 1 - groesse.width())),
+                      std::max(frei.top(), std::min(y, frei.bottom() + 1 - groesse.height())));
+    };
+    // Right of it and left of it at its top edge, below and above it at its
+    // left edge: the first that leaves it uncovered, else the one that
+    // covers the least of it.
+    const QPoint orte[] = {
+        imFreien(nachbar.right() + 1 + Abstand, nachbar.top()),
+        imFreien(nachbar.left() - Abstand - groesse.width(), nachbar.top()),
+        imFreien(nachbar.left(), nachbar.bottom() + 1 + Abstand),
+        imFreien(nachbar.left(), nachbar.top() - Abstand - groesse.height()),
+    };
+    const auto bedeckt = [&](const QPoint& ort) {
+        const QRect schnitt = QRect(ort, groesse).intersected(nachbar);
+        return schnitt.isEmpty() ? qint64{0} : qint64{schnitt.width()} * schnitt.height();
+    };
+    const QPoint* bester = &orte[0];
+    for (const QPoint& ort : orte)
+        if (bedeckt(ort) < bedeckt(*bester))
+            bester = &ort;
+    return *bester;
+}
+
 Angebotsvergleich::Angebotsvergleich(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::Angebotsvergleich>())
+    : QDialog(parent), m_ui(std::make_unique<Ui::Angebotsvergleich>())
 {
     m_ui->setupUi(this);
     setObjectName(u"Angebotsvergleich"_s);
 
+    // The cells of the rows in the order of Vergleichszeile, and the buttons
+    // of the columns.
+    const Ui::Angebotsvergleich& u = *m_ui;
+    const Zeilenzellen zellen[] = {
+        {u.ZelleDarlehensbetragA, u.ZelleDarlehensbetragB, u.ZelleDarlehensbetragC},
+        {u.ZelleAuszahlungskursA, u.ZelleAuszahlungskursB, u.ZelleAuszahlungskursC},
+        {u.ZelleZinsbindungA, u.ZelleZinsbindungB, u.ZelleZinsbindungC},
+        {u.ZelleNominalzinsA, u.ZelleNominalzinsB, u.ZelleNominalzinsC},
+        {u.ZelleTilgungssatzA, u.ZelleTilgungssatzB, u.ZelleTilgungssatzC},
+        {u.ZelleMonatsrateA, u.ZelleMonatsrateB, u.ZelleMonatsrateC},
+        {u.ZelleSondertilgungenA, u.ZelleSondertilgungenB, u.ZelleSondertilgungenC},
+        {u.ZelleRestschuldA, u.ZelleRestschuldB, u.ZelleRestschuldC},
+        {u.ZelleZinssummeA, u.ZelleZinssummeB, u.ZelleZinssummeC},
+        {u.ZelleEffektiverJahreszinsA, u.ZelleEffektiverJahreszinsB, u.ZelleEffektiverJahreszinsC},
+        {u.ZelleAnschlusszinsA, u.ZelleAnschlusszinsB, u.ZelleAnschlusszinsC},
+        {u.ZelleAnschlusstilgungA, u.ZelleAnschlusstilgungB, u.ZelleAnschlusstilgungC},
+        {u.ZelleAnschlussrateA, u.ZelleAnschlussrateB, u.ZelleAnschlussrateC},
+        {u.ZelleGesamtlaufzeitA, u.ZelleGesamtlaufzeitB, u.ZelleGesamtlaufzeitC},
+        {u.ZelleSchuldenfreiImA, u.ZelleSchuldenfreiImB, u.ZelleSchuldenfreiImC},
+        {u.ZelleZinsenInsgesamtA, u.ZelleZinsenInsgesamtB, u.ZelleZinsenInsgesamtC},
+    };
+    static_assert(std::size(zellen) == VergleichszeilenAnzahl, "a row of cells for every Vergleichszeile");
+    std::copy(std::begin(zellen), std::end(zellen), m_zellen.begin());
+    m_knoepfe = {{
+        {u.UebernehmenA, u.ZurueckholenA, u.LeerenA},
+        {u.UebernehmenB, u.ZurueckholenB, u.LeerenB},
+        {u.UebernehmenC, u.ZurueckholenC, u.LeerenC},
+    }};
+
     for (int s = 0; s < AngeboteAnzahl; ++s) {
-        connect(knopf("Uebernehmen", s), &QPushButton::clicked, this, [this, s] { UebernehmenClick(s); });
-        connect(knopf("Zurueckholen", s), &QPushButton::clicked, this, [this, s] { ZurueckholenClick(s); });
-        connect(knopf("Leeren", s), &QPushButton::clicked, this, [this, s] { LeerenClick(s); });
+        const Spaltenknoepfe& k = m_knoepfe[static_cast<size_t>(s)];
+        connect(k.uebernehmen, &QPushButton::clicked, this, [this, s] { UebernehmenClick(s); });
+        connect(k.zurueckholen, &QPushButton::clicked, this, [this, s] { ZurueckholenClick(s); });
+        connect(k.leeren, &QPushButton::clicked, this, [this, s] { LeerenClick(s); });
     }
     connect(m_ui->Kopieren, &QPushButton::clicked, this, &Angebotsvergleich::KopierenClick);
+    // Hiding keeps the columns; Escape and the close box hide it as well.
     connect(m_ui->Schliessen, &QPushButton::clicked, this, &QWidget::hide);
 
     // Ctrl+C copies the table wherever the focus is in the window.
@@ -68,16 +123,15 @@ void Angebotsvergleich::setHauptfenster(Holen holen, Einsetzen einsetzen)
     m_einsetzen = std::move(einsetzen);
 }
 
-void Angebotsvergleich::Zeigen()
+void Angebotsvergleich::Zeigen(const QWidget* hauptfenster)
 {
-    // The first time in the middle of the screen; later where the user left it.
+    // The first time beside the main window; later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
-        if (const QScreen* bildschirm = screen()) {
-            const QRect frei = bildschirm->availableGeometry();
-            const QSize groesse = sizeHint();
-            move(frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
-                 frei.y() + std::max(0, (frei.height() - groesse.height()) / 2));
+        const QScreen* bildschirm = hauptfenster ? hauptfenster->screen() : screen();
+        if (bildschirm) {
+            const QRect nachbar = hauptfenster ? hauptfenster->frameGeometry() : QRect();
+            move(PlatzNebenFenster(nachbar, sizeHint(), bildschirm->availableGeometry()));
         }
     }
     show();
@@ -85,11 +139,31 @@ void Angebotsvergleich::Zeigen()
     activateWindow();
 }
 
+bool Angebotsvergleich::ersetzenBestaetigt(int spalte)
+{
+    QMessageBox frage(QMessageBox::Question, windowTitle(), Spaltenname(spalte) + u" ersetzen?"_s,
+                      QMessageBox::NoButton, this);
+    QPushButton* ja = frage.addButton(u"&Ja"_s, QMessageBox::YesRole);
+    QPushButton* nein = frage.addButton(u"&Nein"_s, QMessageBox::NoRole);
+    // The stored offer is lost on Ja: Enter and Escape keep it.
+    frage.setDefaultButton(nein);
+    frage.setEscapeButton(nein);
+    frage.exec();
+    return frage.clickedButton() == ja;
+}
+
 void Angebotsvergleich::UebernehmenClick(int spalte)
 {
     if (!m_holen)
         return;
-    m_spalten[static_cast<size_t>(spalte)] = m_holen();
+    // The main window's input is checked before anything is stored or asked.
+    std::optional<Angebot> angebot = m_holen();
+    if (!angebot)
+        return;
+    std::optional<Angebot>& ziel = m_spalten[static_cast<size_t>(spalte)];
+    if (ziel && !ersetzenBestaetigt(spalte))
+        return;
+    ziel = std::move(angebot);
     tabelleZeigen();
 }
 
@@ -114,37 +188,15 @@ void Angebotsvergleich::KopierenClick()
     QApplication::clipboard()->setMimeData(daten);
 }
 
-void Angebotsvergleich::keyPressEvent(QKeyEvent* event)
-{
-    // Escape hides the window, as its close box does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-QLabel* Angebotsvergleich::zelle(Vergleichszeile z, int spalte) const
-{
-    const QString name = u"Zelle"_s + QLatin1String(Zeilennamen[static_cast<size_t>(z)]) +
-                         QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]);
-    return findChild<QLabel*>(name);
-}
-
-QPushButton* Angebotsvergleich::knopf(const char* art, int spalte) const
-{
-    return findChild<QPushButton*>(QLatin1String(art) +
-                                   QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]));
-}
-
 void Angebotsvergleich::tabelleZeigen()
 {
     for (int zeile = 0; zeile < VergleichszeilenAnzahl; ++zeile) {
         const auto z = static_cast<Vergleichszeile>(zeile);
+        const Zeilenzellen& zellen = m_zellen[static_cast<size_t>(zeile)];
         const std::array<bool, AngeboteAnzahl> beste = BesteSpalten(z, m_spalten);
         const QString beschriftung = Text(Zeilenbeschriftung(z));
         for (int s = 0; s < AngeboteAnzahl; ++s) {
-            QLabel* label = zelle(z, s);
+            QLabel* label = zellen[static_cast<size_t>(s)];
             const std::optional<Angebot>& angebot = m_spalten[static_cast<size_t>(s)];
             const QString text = angebot ? Text(Zellentext(z, *angebot)) : QString();
             label->setText(text);
@@ -158,7 +210,7 @@ void Angebotsvergleich::tabelleZeigen()
     }
     for (int s = 0; s < AngeboteAnzahl; ++s) {
         const bool belegt = m_spalten[static_cast<size_t>(s)].has_value();
-        knopf("Zurueckholen", s)->setEnabled(belegt);
-        knopf("Leeren", s)->setEnabled(belegt);
+        m_knoepfe[static_cast<size_t>(s)].zurueckholen->setEnabled(belegt);
+        m_knoepfe[static_cast<size_t>(s)].leeren->setEnabled(belegt);
     }
 }

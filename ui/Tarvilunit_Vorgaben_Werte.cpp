@@ -51,13 +51,13 @@ void TRechnerForm::Edit1Enter(QLineEdit* feld, bool perTastatur)
         feld->selectAll();
 }
 
-void TRechnerForm::Edit1Exit(QLineEdit* feld)
+bool TRechnerForm::Edit1Exit(QLineEdit* feld)
 {
     if (!feld || m_pruefungLaeuft)
-        return;
+        return false;
     const std::optional<Feld> art = FeldVon(feld);
     if (!art)
-        return;
+        return false;
 
     // The monthly and the yearly payment are checked against the interest
     // on the loan as the fields stand.
@@ -71,6 +71,7 @@ void TRechnerForm::Edit1Exit(QLineEdit* feld)
         Button2Click();
     else
         FeldZurueckweisen(feld, Text(urteil.meldung), Text(urteil.textNachMeldung));
+    return urteil.angenommen;
 }
 
 Zinsbezug TRechnerForm::ZinsDerFelder() const
