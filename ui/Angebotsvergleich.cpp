@@ -2,6 +2,7 @@
 
 #include "ui_Angebotsvergleich.h"
 
+#include "teile/Bildschirmplatz.h"
 #include "teile/Zahltexte.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <iterator>
@@ -27,43 +27,15 @@ QString Spaltenname(int spalte)
     return u"Angebot "_s + QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]);
 }
 
-// The gap between the two windows.
-constexpr int Abstand = 8;
-
 } // namespace
-
-QPoint PlatzNebenFenster(const QRect& nachbar, const QSize& groesse, const QRect& frei)
-{
-    // A place held to the free area: its top left corner on the screen, and
-    // the rest too where the window is not larger than the area.
-    const auto imFreien = [&](int x, int y) {
-        return QPoint(std::max(frei.left(), std::min(x, frei.right() + 1 - groesse.width())),
-                      std::max(frei.top(), std::min(y, frei.bottom() + 1 - groesse.height())));
-    };
-    // Right of it and left of it at its top edge, below and above it at its
-    // left edge: the first that leaves it uncovered, else the one that
-    // covers the least of it.
-    const QPoint orte[] = {
-        imFreien(nachbar.right() + 1 + Abstand, nachbar.top()),
-        imFreien(nachbar.left() - Abstand - groesse.width(), nachbar.top()),
-        imFreien(nachbar.left(), nachbar.bottom() + 1 + Abstand),
-        imFreien(nachbar.left(), nachbar.top() - Abstand - groesse.height()),
-    };
-    const auto bedeckt = [&](const QPoint& ort) {
-        const QRect schnitt = QRect(ort, groesse).intersected(nachbar);
-        return schnitt.isEmpty() ? qint64{0} : qint64{schnitt.width()} * schnitt.height();
-    };
-    const QPoint* bester = &orte[0];
-    for (const QPoint& ort : orte)
-        if (bedeckt(ort) < bedeckt(*bester))
-            bester = &ort;
-    return *bester;
-}
 
 Angebotsvergleich::Angebotsvergleich(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::Angebotsvergleich>())
 {
-    m_ui->setupUi(this);
+    // The table in a scroll area: on a small screen the window is cut to
+    // the screen and its columns and buttons are reached by scrolling.
+    m_ui->setupUi(RollbarerInhalt(this));
+    RollbarenInhaltAnpassen(this);
     setObjectName(u"Angebotsvergleich"_s);
 
     // The cells of the rows in the order of Vergleichszeile, and the buttons
@@ -128,11 +100,10 @@ void Angebotsvergleich::Zeigen(const QWidget* hauptfenster)
     // The first time beside the main window; later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
-        const QScreen* bildschirm = hauptfenster ? hauptfenster->screen() : screen();
-        if (bildschirm) {
-            const QRect nachbar = hauptfenster ? hauptfenster->frameGeometry() : QRect();
-            move(PlatzNebenFenster(nachbar, sizeHint(), bildschirm->availableGeometry()));
-        }
+        if (hauptfenster)
+            NebenFenster(this, hauptfenster);
+        else
+            BildschirmMitte(this);
     }
     show();
     raise();

@@ -26,13 +26,6 @@ class Angebotsvergleich;
 class QLabel;
 class QPushButton;
 
-// Where a window of the given frame size goes at its first showing so that
-// it leaves the window it was opened from visible: beside it, to the right,
-// else to the left, else below or above, in the free area of the screen;
-// where no side has room, the place in the free area that covers the least
-// of it.
-QPoint PlatzNebenFenster(const QRect& nachbar, const QSize& groesse, const QRect& frei);
-
 class Angebotsvergleich final : public QDialog
 {
     Q_OBJECT

@@ -67,8 +67,6 @@ private slots:
     void cleanup();
 
     void ersteAnzeigeNebenDemHauptfenster();
-    void platzNebenFenster_data();
-    void platzNebenFenster();
     void leererVergleich();
     void speichernZurueckholen();
     void jedeSpalteHoltIhrAngebot();
@@ -197,7 +195,7 @@ void VergleichTest::ersteAnzeigeNebenDemHauptfenster()
                                                           .arg(vergleich.width())
                                                           .arg(vergleich.height())));
     QVERIFY(m_f->screen()->availableGeometry().contains(vergleich));
-    QCOMPARE(vergleich.left(), haupt.right() + 1 + 8);
+    QCOMPARE(vergleich.left(), haupt.right() + 1);
     QCOMPARE(vergleich.top(), haupt.top());
     // Later it opens where the user left it.
     m_v->hide();
@@ -206,45 +204,6 @@ void VergleichTest::ersteAnzeigeNebenDemHauptfenster()
     QVERIFY(QTest::qWaitForWindowActive(m_f));
     QTest::keyClick(m_f, Qt::Key_F3);
     QCOMPARE(m_v->pos(), QPoint(40, 50));
-}
-
-void VergleichTest::platzNebenFenster_data()
-{
-    QTest::addColumn<QRect>("nachbar");
-    QTest::addColumn<QSize>("groesse");
-    QTest::addColumn<QRect>("frei");
-    QTest::addColumn<QPoint>("erwartet");
-
-    const QRect frei(0, 0, 1920, 1080);
-    const QSize vergleich(645, 424);
-    QTest::newRow("room on the right") << QRect(100, 200, 790, 551) << vergleich << frei << QPoint(898, 200);
-    QTest::newRow("room on the left only")
-        << QRect(1100, 200, 790, 551) << vergleich << frei << QPoint(1100 - 8 - 645, 200);
-    QTest::newRow("held to the bottom of the screen")
-        << QRect(1100, 800, 790, 200) << vergleich << frei << QPoint(447, 1080 - 424);
-    QTest::newRow("below, no room beside")
-        << QRect(500, 0, 1000, 551) << vergleich << frei << QPoint(500, 559);
-    QTest::newRow("above, no room beside or below")
-        << QRect(500, 500, 1000, 580) << vergleich << frei << QPoint(500, 500 - 8 - 424);
-    // The free area begins below a panel at the top.
-    QTest::newRow("above, held below the panel")
-        << QRect(500, 420, 1000, 640) << QSize(645, 424) << QRect(0, 30, 1920, 1050) << QPoint(500, 30);
-    // A centred main window on 1280 x 1024: no side has room; below it
-    // covers the least (187 of its 551 rows).
-    QTest::newRow("no room: the least covered")
-        << QRect(245, 236, 790, 551) << vergleich << QRect(0, 0, 1280, 1024) << QPoint(245, 600);
-    // Larger than the screen: its top left corner in the free area.
-    QTest::newRow("larger than the screen")
-        << QRect(0, 0, 790, 551) << QSize(900, 700) << QRect(0, 0, 800, 600) << QPoint(0, 0);
-}
-
-void VergleichTest::platzNebenFenster()
-{
-    QFETCH(QRect, nachbar);
-    QFETCH(QSize, groesse);
-    QFETCH(QRect, frei);
-    QFETCH(QPoint, erwartet);
-    QCOMPARE(PlatzNebenFenster(nachbar, groesse, frei), erwartet);
 }
 
 void VergleichTest::leererVergleich()
