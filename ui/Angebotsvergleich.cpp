@@ -97,7 +97,6 @@ void Angebotsvergleich::setHauptfenster(Holen holen, Einsetzen einsetzen)
 
 void Angebotsvergleich::Zeigen(const QWidget* hauptfenster)
 {
-    // The first time beside the main window; later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
         if (hauptfenster)

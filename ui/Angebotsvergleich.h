@@ -45,7 +45,8 @@ public:
     void setHauptfenster(Holen holen, Einsetzen einsetzen);
 
     // Shows the window in front, without making it modal; the first time
-    // beside `hauptfenster` where the screen has room.
+    // beside `hauptfenster` where the screen has room (else, and without a
+    // main window, centred on the screen), later where the user left it.
     void Zeigen(const QWidget* hauptfenster = nullptr);
 
     const Angebotsspalten& spalten() const { return m_spalten; }
