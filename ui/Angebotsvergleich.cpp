@@ -183,4 +183,19 @@ void Angebotsvergleich::tabelleZeigen()
         m_knoepfe[static_cast<size_t>(s)].zurueckholen->setEnabled(belegt);
         m_knoepfe[static_cast<size_t>(s)].leeren->setEnabled(belegt);
     }
+    groesseDemInhaltAnpassen();
+}
+
+void Angebotsvergleich::groesseDemInhaltAnpassen()
+{
+    // A longer text (a duration, the sentence of a loan never repaid) widens
+    // its column: the window grows with the table where the screen has room
+    // and scrolls only where it has none.
+    // The new texts are laid out now, not when the window next paints.
+    m_ui->Spalte->activate();
+    if (m_ui->Spalte->parentWidget()->sizeHint() == maximumSize())
+        return;
+    RollbarenInhaltAnpassen(this);
+    if (isVisible())
+        AufDenBildschirm(this);
 }

@@ -69,6 +69,7 @@ private:
 
     bool ersetzenBestaetigt(int spalte);
     void tabelleZeigen();
+    void groesseDemInhaltAnpassen();
 
     std::unique_ptr<Ui::Angebotsvergleich> m_ui;
     std::array<Zeilenzellen, VergleichszeilenAnzahl> m_zellen{};

@@ -26,6 +26,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,7 @@ private slots:
     void ungepruefteEingabe();
     void ersetzenNurNachFrage();
     void gespeichertBleibt();
+    void waechstMitDerTabelle();
     void besteFett();
     void leeren();
     void zwischenablage();
@@ -404,6 +407,27 @@ void VergleichTest::gespeichertBleibt()
     // A stored offer keeps the figures of its own calculation.
     QCOMPARE(zelle(Vergleichszeile::Monatsrate, 0)->text(), rate);
     QCOMPARE(zelle(Vergleichszeile::Darlehensbetrag, 0)->text(), u"250.000,00 DM"_s);
+}
+
+void VergleichTest::waechstMitDerTabelle()
+{
+    // A follow-up rate the payment does not cover: the sentence in place of
+    // the duration widens column A. The window grows with it where the
+    // screen has room: nothing to scroll, every column in view.
+    feld("Anschlusszinsfeld")->setText(u"20,00 %"_s);
+    m_f->Button2Click();
+    Klicke(knopf("Uebernehmen", 0));
+    QVERIFY(zelle(Vergleichszeile::Gesamtlaufzeit, 0)->text().startsWith(u"Die Rate deckt"_s));
+    QTest::qWait(0);
+    auto* rollbereich = Steuer<QScrollArea>(m_v, "Rollbereich");
+    QVERIFY(!rollbereich->horizontalScrollBar()->isVisible());
+    QVERIFY(!rollbereich->verticalScrollBar()->isVisible());
+    QVERIFY(m_f->screen()->availableGeometry().contains(m_v->frameGeometry()));
+    for (int s = 0; s < AngeboteAnzahl; ++s)
+        QCOMPARE(WidgetAmPunkt(zelle(Vergleichszeile::Gesamtlaufzeit, s)),
+                 zelle(Vergleichszeile::Gesamtlaufzeit, s));
+    Klicke(knopf("Uebernehmen", 2));
+    QVERIFY(m_v->spalten()[2].has_value());
 }
 
 void VergleichTest::besteFett()
