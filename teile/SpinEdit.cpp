@@ -70,6 +70,8 @@ void SpinEdit::setMinValue(int wert)
     // a number stays as it is and now reads as the new minimum.
     eingabeBegrenzen();
     textGeaendert(lineEdit()->text());
+    // The arrows show whether a step is possible.
+    update();
     emit grenzenGeaendert();
 }
 
@@ -78,6 +80,7 @@ void SpinEdit::setMaxValue(int wert)
     m_max = wert;
     eingabeBegrenzen();
     textGeaendert(lineEdit()->text());
+    update();
     emit grenzenGeaendert();
 }
 
@@ -165,6 +168,8 @@ void SpinEdit::textGeaendert(const QString& text)
     if (wert == m_letzterWert)
         return;
     m_letzterWert = wert;
+    // The arrows follow the value: one at a bound shows that it cannot step.
+    update();
     emit valueChanged(wert);
     QAccessibleValueChangeEvent geaendert(this, wert);
     QAccessible::updateAccessibility(&geaendert);
