@@ -80,7 +80,7 @@ Programmfenster ProgrammStarten(QApplication& app)
     // The comparison of offers keeps its columns as long as the program runs.
     fenster.Vergleich = Bedarfsfenster<Angebotsvergleich>([rechner] {
         auto vergleich = std::make_shared<Angebotsvergleich>();
-        vergleich->setHauptfenster([rechner] { return rechner->aktuellesAngebot(); },
+        vergleich->setHauptfenster([rechner] { return rechner->bestaetigtesAngebot(); },
                                    [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
         return vergleich;
     });

@@ -58,6 +58,14 @@ Angebot TRechnerForm::aktuellesAngebot() const
         m_ui->TabSheetAusblick->anschlusstilgungText().toStdString()));
 }
 
+std::optional<Angebot> TRechnerForm::bestaetigtesAngebot()
+{
+    // A value its field has not accepted never reaches an offer.
+    if (!EingabeAbschliessen())
+        return std::nullopt;
+    return aktuellesAngebot();
+}
+
 void TRechnerForm::AngebotEinsetzen(const Angebotseingaben& eingaben)
 {
     const Vorgabetexte& f = eingaben.Felder;
@@ -78,5 +86,5 @@ void TRechnerForm::AngebotEinsetzen(const Angebotseingaben& eingaben)
 void TRechnerForm::VergleichZeigen()
 {
     if (Angebotsvergleich* vergleich = m_helfer.Vergleich())
-        vergleich->Zeigen();
+        vergleich->Zeigen(this);
 }

@@ -13,14 +13,17 @@
 
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
+#include "teile/Feldablehnung.h"
 #include "teile/FokusSperre.h"
 #include "teile/Glyphen.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -33,8 +36,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString HinweisEdit1 = u"Geben Sie hier den benötigten Darlehensbetrag ein."_s;
-const QString HinweisSpeedButton3 = u"Ein normaler Rechner."_s;
-const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner\r\n\r\n"
+const QString HinweisSpeedButton3 = u"Ein normaler Rechner (Taste F7)."_s;
+const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner (F8)\r\n\r\n"
                                     u"Mit diesem Rechner können Sie die für\r\n"
                                     u"Ihren Fall konkret zutreffende Höhe der\r\n"
                                     u"staatlichen Eigenheimförderung errechnen.\r\n"
@@ -86,6 +89,30 @@ void TRechnerForm::richteVorgabenEin()
     m_ui->SpeedButton4->setIcon(ZulageGlyph());
     connect(m_ui->SpeedButton3, &QToolButton::clicked, this, &TRechnerForm::SpeedButton3Click);
     connect(m_ui->SpeedButton4, &QToolButton::clicked, this, &TRechnerForm::SpeedButton4Click);
+
+    // The glyph buttons take no focus; F7 and F8 open the two calculators
+    // from the keyboard, for the field beside the pair the focus is at: the
+    // special repayment's on its tab, the loan amount's everywhere else.
+    const auto rechnerTaste = [this](Qt::Key taste, const char* name, QToolButton* vorgaben,
+                                     QToolButton* sonder) {
+        auto* aktion = new QAction(this);
+        aktion->setObjectName(QString::fromLatin1(name));
+        aktion->setShortcut(QKeySequence(taste));
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        connect(aktion, &QAction::triggered, this, [this, vorgaben, sonder] {
+            const QWidget* fokus = QApplication::focusWidget();
+            QToolButton* knopf = fokus && m_ui->TabSheet3->isAncestorOf(fokus) ? sonder : vorgaben;
+            if (knopf->isEnabled())
+                knopf->click();
+        });
+        addAction(aktion);
+    };
+    rechnerTaste(Qt::Key_F7, "TaschenrechnerTaste", m_ui->SpeedButton3, m_ui->SpeedButton1);
+    rechnerTaste(Qt::Key_F8, "ZulagenrechnerTaste", m_ui->SpeedButton4, m_ui->SpeedButton2);
+    for (QToolButton* knopf : {m_ui->SpeedButton3, m_ui->SpeedButton1})
+        knopf->setAccessibleDescription(u"Öffnet den Taschenrechner (Taste F7)"_s);
+    for (QToolButton* knopf : {m_ui->SpeedButton4, m_ui->SpeedButton2})
+        knopf->setAccessibleDescription(u"Öffnet den Zulagenrechner (Taste F8)"_s);
 
     const std::initializer_list<std::pair<QWidget*, const QString*>> hinweise = {
         {m_ui->Edit1, &HinweisEdit1},
@@ -167,7 +194,7 @@ bool TRechnerForm::VorgabeTaste(QWidget* control, QKeyEvent* taste)
 bool TRechnerForm::VorgabeBetreten(QLineEdit* feld, QFocusEvent* event)
 {
     const auto grund = event->reason();
-    if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !feld || !IstFeldwechsel(grund))
         return false;
     // The field's own handling first (caret, selection on Tab), then the
     // entry formatting.
@@ -185,7 +212,7 @@ bool TRechnerForm::VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEve
     const auto grund = event->reason();
     if (control == m_klickMarkieren)
         m_klickMarkieren = nullptr;
-    if (m_pruefungLaeuft || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !IstFeldwechsel(grund))
         return false;
     // Leaving means moving to another control of this window; losing the
     // focus to nothing (the window closes) is not leaving.
@@ -261,6 +288,32 @@ bool TRechnerForm::RxSpinEdit3KeyPress(QWidget* feld, int taste)
 {
     // The payout year is the last control: Enter goes round to the loan amount.
     return Edit1KeyPress(feld, taste);
+}
+
+bool TRechnerForm::EingabeAbschliessen()
+{
+    if (FeldAblehnungLaeuft())
+        return false;
+    // The window keeps its focus widget while another window is active.
+    QWidget* control = eingabeVon(focusWidget());
+    if (!control)
+        return true;
+    if (control == m_ui->RxSpinEdit3) {
+        m_ui->RxSpinEdit3->eingabeBegrenzen();
+        RxSpinEdit3Exit();
+        return true;
+    }
+    if (control == m_ui->ComboBox4) {
+        ComboBox1Exit();
+        return true;
+    }
+    auto* feld = static_cast<QLineEdit*>(control);
+    if (!Edit1Exit(feld))
+        return false;
+    // The focus is still in the field: it shows its value ready to be typed
+    // over, as when it is entered by keyboard.
+    Edit1Enter(feld, true);
+    return true;
 }
 
 void TRechnerForm::ComboBox1Exit()

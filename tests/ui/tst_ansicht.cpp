@@ -91,6 +91,7 @@ private slots:
     void hinweisImMonatsrahmen();
     void zugangsnamen();
     void zugangWerteMitIhrenBeschriftungen();
+    void zugangAuswahllistenLesbar();
     void zugangDrehfelderMeldenIhrenWert();
     void zugangMonatsauswahlZeigtDenMonat();
     void zulageKaestchenBeschriftungLinks();
@@ -261,7 +262,7 @@ void AnsichtTest::getipptesMinusBleibt()
     Steuer<QPushButton>(f, "Button4")->setFocus(Qt::TabFocusReason);
     QCOMPARE(Steuer<CurrencyEdit>(f, "CurrencyEdit1")->text(), u"-500,00 DM"_s);
     QCOMPARE(Steuer<CurrencyEdit>(f, "CurrencyEdit1")->value(), -500.0);
-    QTest::mouseClick(Steuer<QPushButton>(f, "Button4"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(f, "Button4"));
     QVERIFY(!Berechnung.Monate[5].Sondertilgung);
     QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 0.0);
 
@@ -276,7 +277,7 @@ void AnsichtTest::getipptesMinusBleibt()
     QTest::keyClick(Steuer<CurrencyEdit>(f, "CurrencyEdit1"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Steuer<CurrencyEdit>(f, "CurrencyEdit1"), u"500"_s);
     Steuer<QPushButton>(f, "Button4")->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(Steuer<QPushButton>(f, "Button4"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(f, "Button4"));
     QVERIFY(Berechnung.Monate[5].Sondertilgung);
     QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 500.0);
     Steuer<CurrencyEdit>(f, "CurrencyEdit1")->setValue(0.0);
@@ -369,9 +370,8 @@ void AnsichtTest::hinweisImMonatsrahmen()
     QTest::mouseMove(Steuer<QFrame>(f, "Panel4"), QPoint(rahmen.center().x(), rahmen.top() - 30));
     QTRY_COMPARE(memo(), QString(hinweisStreifen).remove(u'\r'));
     // A click in the marker still reaches the strip (and changes nothing).
-    QTest::mouseClick(
-        Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {},
-        Steuer<BalkenStreifen>(f, "Paintbox1")->mapFrom(Steuer<QFrame>(f, "Panel4"), rahmen.center()));
+    Klicke(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {},
+           Steuer<BalkenStreifen>(f, "Paintbox1")->mapFrom(Steuer<QFrame>(f, "Panel4"), rahmen.center()));
     QCOMPARE(Steuer<QSlider>(f, "TB1")->value(), 30);
 }
 
@@ -446,6 +446,30 @@ void AnsichtTest::zugangsnamen()
     QCOMPARE(monat->childCount(), 1);
     QVERIFY(Steuer<QToolButton>(f, "SpeedButton3")->text().isEmpty());
     QVERIFY(Steuer<QCheckBox>(f, "CheckBox1")->text().isEmpty());
+}
+
+void AnsichtTest::zugangAuswahllistenLesbar()
+{
+    // The chosen item of each drop-down list is read as its text and as the
+    // one selected item of its list, after a key press as at the start;
+    // a list with nothing chosen offers no text and no selected item.
+    for (const char* name : {"ComboBox4", "ComboBox2", "ComboBox3"}) {
+        auto* liste = Steuer<QComboBox>(f, name);
+        const int vorher = liste->currentIndex();
+        liste->setCurrentIndex(-1);
+        QCOMPARE(AuswahlAlsText(liste), QString());
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList());
+        liste->setCurrentIndex(4);
+        QCOMPARE(AuswahlAlsText(liste), u"Mai"_s);
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Mai"_s});
+        liste->setEnabled(true);
+        liste->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(liste->currentText(), u"Juni"_s);
+        QCOMPARE(AuswahlAlsText(liste), u"Juni"_s);
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Juni"_s});
+        liste->setCurrentIndex(vorher);
+    }
 }
 
 void AnsichtTest::zugangWerteMitIhrenBeschriftungen()
@@ -595,10 +619,9 @@ void AnsichtTest::zulageKaestchenBeschriftungLinks()
         // ... and the box ends at the right end of the control.
         QVERIFY2(rechts >= kaestchen->width() - 3, qPrintable(QString::number(rechts)));
         // A click on the caption ticks the box, as one on the box does.
-        QTest::mouseClick(kaestchen, Qt::LeftButton, {}, QPoint(links + 3, kaestchen->height() / 2));
+        Klicke(kaestchen, Qt::LeftButton, {}, QPoint(links + 3, kaestchen->height() / 2));
         QVERIFY(kaestchen->isChecked());
-        QTest::mouseClick(kaestchen, Qt::LeftButton, {},
-                          QPoint(kaestchen->width() - 6, kaestchen->height() / 2));
+        Klicke(kaestchen, Qt::LeftButton, {}, QPoint(kaestchen->width() - 6, kaestchen->height() / 2));
         QVERIFY(!kaestchen->isChecked());
     }
     objektart->setCurrentIndex(-1);
