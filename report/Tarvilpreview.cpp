@@ -139,7 +139,21 @@ void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten)
     // The run reads the record while it builds these pages: its rows now are
     // the rows they show, whatever the main window calculates later.
     m_tilgungsplan = seiten ? TilgungsplanZeilen(Berechnung) : std::vector<Tilgungsplanzeile>{};
+    m_kopie = {};
+    m_kopieren->setText(u"Tilgungsplan &kopieren"_s);
     m_kopieren->setEnabled(!m_tilgungsplan.empty());
+    m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
+    m_ui->Seite->setMinimum(1);
+    m_ui->Seite->setValue(1);
+    Zeigen();
+}
+
+void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, Seitenkopie kopie)
+{
+    m_tilgungsplan.clear();
+    m_kopie = std::move(kopie);
+    m_kopieren->setText(m_kopie.beschriftung);
+    m_kopieren->setEnabled(seiten && !m_kopie.text.isEmpty());
     m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
     m_ui->Seite->setMinimum(1);
     m_ui->Seite->setValue(1);
@@ -188,6 +202,13 @@ void TVorSchauForm::QRPreview1PageAvailable(int /*seite*/)
 
 void TVorSchauForm::TilgungsplanKopieren()
 {
+    if (!m_kopie.text.isEmpty()) {
+        auto* daten = new QMimeData;
+        daten->setText(m_kopie.text);
+        daten->setHtml(m_kopie.html);
+        QGuiApplication::clipboard()->setMimeData(daten);
+        return;
+    }
     if (m_tilgungsplan.empty())
         return;
     auto* daten = new QMimeData;
@@ -293,7 +314,7 @@ void TVorSchauForm::BitBtn1Click()
     drucker.setCopyCount(1);
     drucker.setDuplex(QPrinter::DuplexNone);
     drucker.setPrintRange(QPrinter::AllPages);
-    drucker.setDocName(u"Darlehensverlauf"_s);
+    drucker.setDocName(m_kopie.dokumentname.isEmpty() ? u"Darlehensverlauf"_s : m_kopie.dokumentname);
     QPrintDialog dialog(&drucker, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, seiten->anzahl());

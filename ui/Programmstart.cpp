@@ -5,6 +5,7 @@
 #include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "ui/Angebotsvergleich.h"
+#include "ui/Finanzierungsplanfenster.h"
 #include "ui/Info.h"
 #include "ui/Tarvilunit.h"
 #include "ui/ehfunit.h"
@@ -15,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+Bedarfsfenster::~Bedarfsfenster() = default;
+
 Programmfenster::Programmfenster() = default;
 Programmfenster::Programmfenster(Programmfenster&&) noexcept = default;
 Programmfenster& Programmfenster::operator=(Programmfenster&&) noexcept = default;
@@ -24,12 +27,18 @@ Programmfenster::~Programmfenster()
     // The helper windows go before the main window that uses them.
     if (RechnerForm)
         RechnerForm->setHelferfenster({});
+    Bedarf.reset();
     Vergleich.reset();
     ZulageForm.reset();
     VorSchauForm.reset();
     DF.reset();
     InfoForm.reset();
     RechnerForm.reset();
+}
+
+Finanzierungsplanfenster* Programmfenster::Plan() const
+{
+    return Bedarf ? Bedarf->Plan.get() : nullptr;
 }
 
 Programmfenster ProgrammStarten(QApplication& app)
@@ -79,6 +88,20 @@ Programmfenster ProgrammStarten(QApplication& app)
     helfer.DF = fenster.DF.get();
     helfer.VorSchauForm = fenster.VorSchauForm.get();
     helfer.Vergleich = fenster.Vergleich.get();
+    // The financing plan is made when it is first opened and kept from then on.
+    fenster.Bedarf = std::make_unique<Bedarfsfenster>();
+    Bedarfsfenster* bedarf = fenster.Bedarf.get();
+    TVorSchauForm* vorschau = fenster.VorSchauForm.get();
+    helfer.PlanOeffnen = [bedarf, rechner, vorschau] {
+        if (!bedarf->Plan) {
+            bedarf->Plan = std::make_unique<Finanzierungsplanfenster>();
+            bedarf->Plan->setHauptfenster(
+                [rechner] { return rechner->aktuellesAngebot(); },
+                [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); }, rechner);
+            bedarf->Plan->setVorschau(vorschau);
+        }
+        bedarf->Plan->Zeigen();
+    };
     fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;
 }

@@ -5,12 +5,22 @@
 #include <memory>
 
 class Angebotsvergleich;
+class Finanzierungsplanfenster;
 class QApplication;
 class TDF;
 class TInfoForm;
 class TRechnerForm;
 class TVorSchauForm;
 class TZulageForm;
+
+// The windows made only when the user first opens them; each is then kept
+// until the program ends. They live apart from Programmfenster, so that
+// moving that object leaves them where the main window reaches them.
+struct Bedarfsfenster
+{
+    std::unique_ptr<Finanzierungsplanfenster> Plan; // "Finanzierungsplan", modeless
+    ~Bedarfsfenster();
+};
 
 // The program's windows. Each is created once, hidden, and lives as long as
 // this object; they are destroyed in the reverse order of their creation,
@@ -28,6 +38,10 @@ struct Programmfenster
     std::unique_ptr<TVorSchauForm> VorSchauForm;
     std::unique_ptr<TZulageForm> ZulageForm;
     std::unique_ptr<Angebotsvergleich> Vergleich; // "Angebotsvergleich", modeless
+    std::unique_ptr<Bedarfsfenster> Bedarf;
+
+    // The financing plan; none before the user first opens it (F4).
+    Finanzierungsplanfenster* Plan() const;
 };
 
 // Sets the application title, style and font, loads Qt's German texts for

@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -59,6 +60,8 @@ struct Helferfenster
 {
     TZulageForm* ZulageForm = nullptr;
     Angebotsvergleich* Vergleich = nullptr; // "Angebotsvergleich"
+    // Opens the window "Finanzierungsplan", which is made the first time.
+    std::function<void()> PlanOeffnen;
     TInfoForm* InfoForm = nullptr;
     TDF* DF = nullptr;                     // the report
     TVorSchauForm* VorSchauForm = nullptr; // its print preview
@@ -147,6 +150,7 @@ public:
     Angebot aktuellesAngebot() const;                        // the last calculation as an offer
     void AngebotEinsetzen(const Angebotseingaben& eingaben); // puts an offer back and calculates it
     void VergleichZeigen();                                  // F3 and "Angebote vergleichen …"
+    void PlanZeigen();                                       // F4 and "Finanzierungsplan …"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

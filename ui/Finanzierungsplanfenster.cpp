@@ -1,0 +1,446 @@
+#include "ui/Finanzierungsplanfenster.h"
+
+#include "ui_Finanzierungsplanfenster.h"
+
+#include "report/Planbericht.h"
+#include "report/Tarvilpreview.h"
+#include "teile/Zahltexte.h"
+#include "ui/Foerderdialog.h"
+#include "ui/Plandiagramm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The names of the whole plan's rows ("Zeile…" for the caption, "Wert…"
+// for the value), in the order of Planzeile.
+constexpr std::array<const char*, PlanzeilenAnzahl> Planzeilennamen = {
+    "DarlehenInsgesamt", "AuszahlungInsgesamt", "Gesamteffektivzins", "RestschuldInsgesamt",
+    "ZinsenBisHorizont", "SchuldenfreiIm",      "ZinsenInsgesamt",
+};
+
+// Where a window of `groesse` goes beside `nachbar` on the free area
+// `frei`: to the right of it, else to its left, else below, else above,
+// aligned with its top or left edge and kept on the free area; where no
+// side has room, in the middle of the free area. The top left corner.
+QPoint PlatzNebenDemHauptfenster(const QRect& nachbar, const QSize& groesse, const QRect& frei)
+{
+    const auto einpassen = [&frei](int wert, int laenge, int anfang, int spanne) {
+        return std::clamp(wert, anfang, std::max(anfang, anfang + spanne - laenge));
+    };
+    const int y = einpassen(nachbar.top(), groesse.height(), frei.top(), frei.height());
+    const int x = einpassen(nachbar.left(), groesse.width(), frei.left(), frei.width());
+    if (nachbar.right() + 1 + groesse.width() <= frei.right() + 1)
+        return {nachbar.right() + 1, y};
+    if (nachbar.left() - groesse.width() >= frei.left())
+        return {nachbar.left() - groesse.width(), y};
+    if (nachbar.bottom() + 1 + groesse.height() <= frei.bottom() + 1)
+        return {x, nachbar.bottom() + 1};
+    if (nachbar.top() - groesse.height() >= frei.top())
+        return {x, nachbar.top() - groesse.height()};
+    return {frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
+            frei.y() + std::max(0, (frei.height() - groesse.height()) / 2)};
+}
+
+QTableWidgetItem* Zelle(const QString& text, Qt::Alignment ausrichtung, const QString& zugang)
+{
+    auto* zelle = new QTableWidgetItem(text);
+    zelle->setTextAlignment(ausrichtung | Qt::AlignVCenter);
+    zelle->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    zelle->setData(Qt::AccessibleTextRole, zugang);
+    return zelle;
+}
+
+// A reader speaks the column, the row and the value.
+QString Zugangsname(const QString& spalte, const QString& zeile, const QString& text)
+{
+    return spalte + u", "_s + zeile + u", "_s + (text.isEmpty() ? u"leer"_s : text);
+}
+
+void TabelleEinpassen(QTableWidget* tabelle, int zeilen)
+{
+    tabelle->resizeColumnsToContents();
+    const int hoehe = tabelle->horizontalHeader()->height() + zeilen * tabelle->verticalHeader()->defaultSectionSize() +
+                      2 * tabelle->frameWidth() + 2;
+    tabelle->setFixedHeight(hoehe);
+}
+
+} // namespace
+
+Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::Finanzierungsplanfenster>())
+{
+    m_ui->setupUi(this);
+    setObjectName(u"Finanzierungsplan"_s);
+
+    QTableWidget* bausteine = m_ui->Bausteintabelle;
+    bausteine->setColumnCount(BausteinspaltenAnzahl);
+    QStringList koepfe;
+    for (int s = 0; s < BausteinspaltenAnzahl; ++s)
+        koepfe << Text(Bausteinkopf(static_cast<Bausteinspalte>(s)));
+    bausteine->setHorizontalHeaderLabels(koepfe);
+    bausteine->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    bausteine->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_ui->Belastungstabelle->verticalHeader()->setVisible(false);
+    m_ui->Belastungstabelle->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    connect(m_ui->Uebernehmen, &QPushButton::clicked, this, &Finanzierungsplanfenster::UebernehmenClick);
+    connect(m_ui->Zurueckholen, &QPushButton::clicked, this, &Finanzierungsplanfenster::ZurueckholenClick);
+    connect(m_ui->Ersetzen, &QPushButton::clicked, this, &Finanzierungsplanfenster::ErsetzenClick);
+    connect(m_ui->FoerderHinzufuegen, &QPushButton::clicked, this,
+            &Finanzierungsplanfenster::FoerderHinzufuegenClick);
+    connect(m_ui->Bearbeiten, &QPushButton::clicked, this, &Finanzierungsplanfenster::BearbeitenClick);
+    connect(m_ui->Entfernen, &QPushButton::clicked, this, &Finanzierungsplanfenster::EntfernenClick);
+    connect(m_ui->Kopieren, &QPushButton::clicked, this, &Finanzierungsplanfenster::KopierenClick);
+    connect(m_ui->Drucken, &QPushButton::clicked, this, &Finanzierungsplanfenster::DruckenClick);
+    connect(m_ui->Schliessen, &QPushButton::clicked, this, &QWidget::hide);
+    connect(bausteine, &QTableWidget::itemChanged, this, &Finanzierungsplanfenster::bezeichnungGeaendert);
+    connect(bausteine, &QTableWidget::itemSelectionChanged, this, &Finanzierungsplanfenster::knoepfeAnpassen);
+
+    // Ctrl+C copies the plan wherever the focus is in the window.
+    auto* kopieren = new QAction(this);
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setShortcutContext(Qt::WindowShortcut);
+    connect(kopieren, &QAction::triggered, this, &Finanzierungsplanfenster::KopierenClick);
+    addAction(kopieren);
+    // Del removes the chosen part, as "entfernen" does.
+    auto* entfernen = new QAction(this);
+    entfernen->setShortcut(QKeySequence::Delete);
+    entfernen->setShortcutContext(Qt::WidgetShortcut);
+    connect(entfernen, &QAction::triggered, this, &Finanzierungsplanfenster::EntfernenClick);
+    bausteine->addAction(entfernen);
+
+    planZeigen();
+}
+
+Finanzierungsplanfenster::~Finanzierungsplanfenster() = default;
+
+void Finanzierungsplanfenster::setHauptfenster(Holen holen, Einsetzen einsetzen, const QWidget* hauptfenster)
+{
+    m_holen = std::move(holen);
+    m_einsetzen = std::move(einsetzen);
+    m_hauptfenster = hauptfenster;
+}
+
+void Finanzierungsplanfenster::Zeigen()
+{
+    // The first time beside the main window where the screen has room;
+    // later where the user left it.
+    if (!m_platziert) {
+        m_platziert = true;
+        const QScreen* bildschirm = m_hauptfenster ? m_hauptfenster->screen() : screen();
+        if (bildschirm) {
+            const QRect frei = bildschirm->availableGeometry();
+            const QSize groesse = size().boundedTo(frei.size());
+            resize(groesse);
+            const QRect nachbar = m_hauptfenster ? m_hauptfenster->frameGeometry() : QRect();
+            move(m_hauptfenster ? PlatzNebenDemHauptfenster(nachbar, groesse, frei)
+                                : QPoint(frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
+                                         frei.y() + std::max(0, (frei.height() - groesse.height()) / 2)));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Finanzierungsplanfenster::setPlan(Finanzierungsplan plan)
+{
+    m_plan = std::move(plan);
+    planZeigen();
+    waehle(m_plan.Bausteine.empty() ? -1 : 0);
+}
+
+int Finanzierungsplanfenster::gewaehlteZeile() const
+{
+    const QList<QTableWidgetItem*> gewaehlt = m_ui->Bausteintabelle->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.front()->row();
+}
+
+void Finanzierungsplanfenster::waehle(int zeile)
+{
+    QTableWidget* t = m_ui->Bausteintabelle;
+    if (zeile < 0 || zeile >= t->rowCount()) {
+        t->clearSelection();
+        knoepfeAnpassen();
+        return;
+    }
+    t->setCurrentCell(zeile, 0);
+    t->selectRow(zeile);
+}
+
+void Finanzierungsplanfenster::UebernehmenClick()
+{
+    if (!m_holen)
+        return;
+    if (static_cast<int>(m_plan.Bausteine.size()) >= BausteineHoechstens) {
+        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        return;
+    }
+    Baustein b = AnnuitaetenBaustein(VorgabeBezeichnung(m_plan, Bausteinart::Annuitaetendarlehen),
+                                     m_holen().Eingaben);
+    if (!BausteinHinzufuegen(m_plan, std::move(b))) {
+        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        return;
+    }
+    planZeigen();
+    waehle(static_cast<int>(m_plan.Bausteine.size()) - 1);
+}
+
+void Finanzierungsplanfenster::ZurueckholenClick()
+{
+    const int zeile = gewaehlteZeile();
+    if (zeile < 0 || !m_einsetzen)
+        return;
+    if (const auto* angebot = std::get_if<Angebot>(&m_plan.Bausteine[static_cast<size_t>(zeile)].Darlehen))
+        m_einsetzen(angebot->Eingaben);
+}
+
+void Finanzierungsplanfenster::ErsetzenClick()
+{
+    const int zeile = gewaehlteZeile();
+    if (zeile < 0 || !m_holen)
+        return;
+    Baustein& alt = m_plan.Bausteine[static_cast<size_t>(zeile)];
+    if (ArtDes(alt) != Bausteinart::Annuitaetendarlehen)
+        return;
+    alt = AnnuitaetenBaustein(alt.Bezeichnung, m_holen().Eingaben);
+    planZeigen();
+    waehle(zeile);
+}
+
+void Finanzierungsplanfenster::FoerderHinzufuegenClick()
+{
+    if (static_cast<int>(m_plan.Bausteine.size()) >= BausteineHoechstens) {
+        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        return;
+    }
+    dialogOeffnen(-1);
+}
+
+void Finanzierungsplanfenster::BearbeitenClick()
+{
+    const int zeile = gewaehlteZeile();
+    if (zeile < 0 || ArtDes(m_plan.Bausteine[static_cast<size_t>(zeile)]) != Bausteinart::Foerderdarlehen)
+        return;
+    dialogOeffnen(zeile);
+}
+
+void Finanzierungsplanfenster::dialogOeffnen(int zeile)
+{
+    if (!m_dialog) {
+        m_dialog = new Foerderdialog(this);
+        connect(m_dialog, &QDialog::accepted, this, &Finanzierungsplanfenster::dialogAngenommen);
+    }
+    m_dialogZeile = zeile;
+    if (zeile < 0) {
+        // A new loan pays out in the main window's payout month.
+        const Angebotseingaben haupt = m_holen ? m_holen().Eingaben : Angebotseingaben{};
+        m_dialog->setWindowTitle(u"Förderdarlehen hinzufügen"_s);
+        m_dialog->setzen(Text(VorgabeBezeichnung(m_plan, Bausteinart::Foerderdarlehen)),
+                         FoerdereingabenVorgabe(haupt.StartMonat, haupt.StartJahr));
+    } else {
+        const Baustein& b = m_plan.Bausteine[static_cast<size_t>(zeile)];
+        m_dialog->setWindowTitle(u"Förderdarlehen bearbeiten"_s);
+        m_dialog->setzen(Text(b.Bezeichnung), std::get<Foerderdarlehen>(b.Darlehen).Eingaben);
+    }
+    // Modal to this window only; its answer comes back through accepted().
+    m_dialog->open();
+}
+
+void Finanzierungsplanfenster::dialogAngenommen()
+{
+    Baustein b = FoerderBaustein(m_dialog->bezeichnung().toStdString(), m_dialog->eingaben());
+    int zeile = m_dialogZeile;
+    if (zeile >= 0 && zeile < static_cast<int>(m_plan.Bausteine.size())) {
+        m_plan.Bausteine[static_cast<size_t>(zeile)] = std::move(b);
+    } else {
+        if (!BausteinHinzufuegen(m_plan, std::move(b))) {
+            QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+            return;
+        }
+        zeile = static_cast<int>(m_plan.Bausteine.size()) - 1;
+    }
+    planZeigen();
+    waehle(zeile);
+    m_ui->Bausteintabelle->setFocus(Qt::OtherFocusReason);
+}
+
+void Finanzierungsplanfenster::EntfernenClick()
+{
+    const int zeile = gewaehlteZeile();
+    if (zeile < 0)
+        return;
+    const QString name = Text(m_plan.Bausteine[static_cast<size_t>(zeile)].Bezeichnung);
+    const auto antwort =
+        QMessageBox::question(this, u"Baustein entfernen"_s,
+                              u"Den Baustein „"_s + name + u"“ aus dem Finanzierungsplan entfernen?"_s,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort != QMessageBox::Yes)
+        return;
+    m_plan.Bausteine.erase(m_plan.Bausteine.begin() + zeile);
+    planZeigen();
+    waehle(std::min(zeile, static_cast<int>(m_plan.Bausteine.size()) - 1));
+}
+
+void Finanzierungsplanfenster::KopierenClick()
+{
+    auto* daten = new QMimeData;
+    daten->setText(Text(PlanAlsText(m_plan, m_ergebnis)));
+    daten->setHtml(Text(PlanAlsHtml(m_plan, m_ergebnis)));
+    QApplication::clipboard()->setMimeData(daten);
+}
+
+void Finanzierungsplanfenster::DruckenClick()
+{
+    if (m_plan.Bausteine.empty())
+        return;
+    if (!m_bericht)
+        m_bericht = std::make_unique<Planbericht>();
+    const std::shared_ptr<Seitenspeicher> seiten = m_bericht->erstellen(m_plan, m_ergebnis);
+    if (m_vorschau)
+        m_vorschau->SeitenZeigen(seiten, {u"Finanzierungsplan &kopieren"_s, Text(PlanAlsText(m_plan, m_ergebnis)),
+                                          Text(PlanAlsHtml(m_plan, m_ergebnis)), u"Finanzierungsplan"_s});
+}
+
+void Finanzierungsplanfenster::keyPressEvent(QKeyEvent* event)
+{
+    // Escape hides the window, as its close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Finanzierungsplanfenster::planZeigen()
+{
+    m_ergebnis = PlanBerechnen(m_plan);
+    bausteineZeigen();
+    gesamtZeigen();
+    phasenZeigen();
+    m_ui->Diagramm->zeigen(m_plan, m_ergebnis);
+    knoepfeAnpassen();
+}
+
+void Finanzierungsplanfenster::bausteineZeigen()
+{
+    QTableWidget* t = m_ui->Bausteintabelle;
+    m_fuellt = true;
+    const int zeilen = static_cast<int>(m_plan.Bausteine.size());
+    t->setRowCount(zeilen);
+    for (int z = 0; z < zeilen; ++z) {
+        const Baustein& b = m_plan.Bausteine[static_cast<size_t>(z)];
+        const QString zeile = u"Baustein "_s + QString::number(z + 1);
+        const QString hinweis = Text(Bausteinhinweis(b));
+        t->setVerticalHeaderItem(z, new QTableWidgetItem(QString::number(z + 1)));
+        for (int s = 0; s < BausteinspaltenAnzahl; ++s) {
+            const auto spalte = static_cast<Bausteinspalte>(s);
+            const QString text = Text(Bausteinzelle(b, spalte));
+            const bool links = spalte == Bausteinspalte::Bezeichnung || spalte == Bausteinspalte::Art ||
+                               spalte == Bausteinspalte::SchuldenfreiIm;
+            QTableWidgetItem* zelle =
+                Zelle(text, links ? Qt::AlignLeft : Qt::AlignRight,
+                      Zugangsname(Text(Bausteinkopf(spalte)), zeile, text));
+            zelle->setToolTip(hinweis);
+            if (spalte == Bausteinspalte::Bezeichnung)
+                zelle->setFlags(zelle->flags() | Qt::ItemIsEditable);
+            t->setItem(z, s, zelle);
+        }
+    }
+    TabelleEinpassen(t, BausteineHoechstens);
+    m_fuellt = false;
+}
+
+void Finanzierungsplanfenster::gesamtZeigen()
+{
+    const Planzahlen& z = m_ergebnis.Zahlen;
+    for (int i = 0; i < PlanzeilenAnzahl; ++i) {
+        const auto zeile = static_cast<Planzeile>(i);
+        const QString name = QLatin1String(Planzeilennamen[static_cast<size_t>(i)]);
+        auto* beschriftung = findChild<QLabel*>(u"Zeile"_s + name);
+        auto* wert = findChild<QLabel*>(u"Wert"_s + name);
+        const QString text = Text(Planwert(z, zeile));
+        const QString titel = Text(Planbeschriftung(z, zeile));
+        beschriftung->setText(titel);
+        wert->setText(text);
+        // A reader speaks the caption with its value; an empty value says nothing.
+        wert->setAccessibleName(text.isEmpty() ? QString() : titel + u' ' + text);
+    }
+}
+
+void Finanzierungsplanfenster::phasenZeigen()
+{
+    QTableWidget* t = m_ui->Belastungstabelle;
+    const std::vector<std::string> kopf = Phasenkopf(m_plan);
+    t->setColumnCount(static_cast<int>(kopf.size()));
+    QStringList koepfe;
+    for (const std::string& k : kopf)
+        koepfe << Text(k);
+    t->setHorizontalHeaderLabels(koepfe);
+    const int zeilen = static_cast<int>(m_ergebnis.Phasen.size());
+    t->setRowCount(zeilen);
+    for (int z = 0; z < zeilen; ++z) {
+        const std::vector<std::string> zellen = Phasenzeile(m_ergebnis.Phasen[static_cast<size_t>(z)]);
+        const QString zeile = u"Phase "_s + QString::number(z + 1);
+        for (int s = 0; s < static_cast<int>(zellen.size()) && s < t->columnCount(); ++s) {
+            const QString text = Text(zellen[static_cast<size_t>(s)]);
+            t->setItem(z, s,
+                       Zelle(text, s < 2 ? Qt::AlignLeft : Qt::AlignRight,
+                             Zugangsname(koepfe.value(s), zeile, text)));
+        }
+    }
+    TabelleEinpassen(t, std::clamp(zeilen, 3, 8));
+}
+
+void Finanzierungsplanfenster::knoepfeAnpassen()
+{
+    const int zeile = gewaehlteZeile();
+    const bool gewaehlt = zeile >= 0 && zeile < static_cast<int>(m_plan.Bausteine.size());
+    const bool annuitaet =
+        gewaehlt && ArtDes(m_plan.Bausteine[static_cast<size_t>(zeile)]) == Bausteinart::Annuitaetendarlehen;
+    m_ui->Zurueckholen->setEnabled(annuitaet);
+    m_ui->Ersetzen->setEnabled(annuitaet);
+    m_ui->Bearbeiten->setEnabled(gewaehlt && !annuitaet);
+    m_ui->Entfernen->setEnabled(gewaehlt);
+    const bool leer = m_plan.Bausteine.empty();
+    m_ui->Kopieren->setEnabled(!leer);
+    m_ui->Drucken->setEnabled(!leer);
+}
+
+void Finanzierungsplanfenster::bezeichnungGeaendert(QTableWidgetItem* zelle)
+{
+    if (m_fuellt || !zelle || zelle->column() != static_cast<int>(Bausteinspalte::Bezeichnung))
+        return;
+    const int zeile = zelle->row();
+    if (zeile < 0 || zeile >= static_cast<int>(m_plan.Bausteine.size()))
+        return;
+    Baustein& b = m_plan.Bausteine[static_cast<size_t>(zeile)];
+    const QString neu = zelle->text().trimmed();
+    // A part keeps a name: an emptied cell shows the old one again.
+    if (!neu.isEmpty())
+        b.Bezeichnung = neu.toStdString();
+    // The table is filled anew once the edit is through: its cells are
+    // replaced, the one just edited among them.
+    QMetaObject::invokeMethod(
+        this,
+        [this, zeile] {
+            planZeigen();
+            waehle(zeile);
+        },
+        Qt::QueuedConnection);
+}
