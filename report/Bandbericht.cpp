@@ -12,8 +12,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPolygonF>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -357,7 +357,8 @@ void Seitenmaler::malen(QPainter& maler, const Berichtsseite& seite, const QRect
                     maler.drawPolygon(zug);
                     maler.setBrush(Qt::NoBrush);
                 } else {
-                    maler.setPen(QPen(e.farbe, e.strich * Einheit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                    maler.setPen(
+                        QPen(e.farbe, e.strich * Einheit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
                     maler.drawPolyline(zug);
                 }
                 break;

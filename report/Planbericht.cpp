@@ -157,13 +157,15 @@ Berichtsband Bausteinband(const Finanzierungsplan& plan)
         const int quelle = s < TilgungssatzSpalte ? s : s - 1;
         const QString kopf =
             satz ? u"anf. Tilgungssatz"_s : Text(Bausteinkopf(static_cast<Bausteinspalte>(quelle)));
-        e.push_back(Kopfzelle(u"BausteinKopf"_s + QString::number(s), x, 6.0, spalte.breite, TeilKopf, kopf, 8));
+        e.push_back(
+            Kopfzelle(u"BausteinKopf"_s + QString::number(s), x, 6.0, spalte.breite, TeilKopf, kopf, 8));
         for (size_t z = 0; z < plan.Bausteine.size(); ++z) {
             const Baustein& b = plan.Bausteine[z];
-            const QString text = satz ? Tilgungssatz(b) : Text(Bausteinzelle(b, static_cast<Bausteinspalte>(quelle)));
+            const QString text =
+                satz ? Tilgungssatz(b) : Text(Bausteinzelle(b, static_cast<Bausteinspalte>(quelle)));
             e.push_back(Beschriftung(u"Baustein"_s + QString::number(z + 1) + u"_"_s + QString::number(s), x,
-                                     6.0 + TeilKopf + 0.8 + static_cast<double>(z) * TeilZeile, text, Arial(8),
-                                     spalte.ausrichtung, spalte.breite, TeilZeile));
+                                     6.0 + TeilKopf + 0.8 + static_cast<double>(z) * TeilZeile, text,
+                                     Arial(8), spalte.ausrichtung, spalte.breite, TeilZeile));
         }
         x += spalte.breite + Abstand;
     }
@@ -220,7 +222,8 @@ Berichtsband Phasenkopfband(const Finanzierungsplan& plan, const std::vector<dou
     const std::vector<std::string> kopf = Phasenkopf(plan);
     double x = LinieX;
     for (size_t s = 0; s < kopf.size() && s < breiten.size(); ++s) {
-        e.push_back(Kopfzelle(u"PhaseKopf"_s + QString::number(s), x, 6.0, breiten[s], TeilKopf, Text(kopf[s]), 8));
+        e.push_back(
+            Kopfzelle(u"PhaseKopf"_s + QString::number(s), x, 6.0, breiten[s], TeilKopf, Text(kopf[s]), 8));
         x += breiten[s] + Abstand;
     }
     e.push_back(Waagerechte(u"PhasenLinie"_s, LinieX, 6.0 + TeilKopf + 0.3, LinieBreite));
@@ -234,9 +237,9 @@ Berichtsband Phasenband(const Planphase& phase, size_t nummer, const std::vector
     double x = LinieX;
     for (size_t s = 0; s < zellen.size() && s < breiten.size(); ++s) {
         const bool letzte = s + 1 == zellen.size();
-        band.elemente.push_back(Beschriftung(u"Phase"_s + QString::number(nummer) + u"_"_s + QString::number(s), x,
-                                             0.2, Text(zellen[s]), Arial(8, letzte),
-                                             s < 2 ? Qt::AlignLeft : Qt::AlignRight, breiten[s], PhasenZeile));
+        band.elemente.push_back(Beschriftung(
+            u"Phase"_s + QString::number(nummer) + u"_"_s + QString::number(s), x, 0.2, Text(zellen[s]),
+            Arial(8, letzte), s < 2 ? Qt::AlignLeft : Qt::AlignRight, breiten[s], PhasenZeile));
         x += breiten[s] + Abstand;
     }
     return band;
@@ -297,7 +300,8 @@ Berichtsband Diagrammband(const Finanzierungsplan& plan, const Planergebnis& erg
         stufen.emplace_back(px(p.Bis - r.ErsterMonat + 1), pyRechts(p.Gesamtbelastung));
     }
     if (!stufen.empty())
-        e.push_back(Zug(u"Gesamtbelastung"_s, Elementart::Linienzug, std::move(stufen), Planfarbe::Belastung, 0.5));
+        e.push_back(
+            Zug(u"Gesamtbelastung"_s, Elementart::Linienzug, std::move(stufen), Planfarbe::Belastung, 0.5));
 
     // The axes with their marks.
     e.push_back(Zug(u"AchseUnten"_s, Elementart::Linienzug, {{Links, Unten}, {Rechts, Unten}}, Qt::black));
@@ -306,8 +310,8 @@ Berichtsband Diagrammband(const Finanzierungsplan& plan, const Planergebnis& erg
                     Planfarbe::Belastung));
     for (int i = 0; i <= links.schritte; ++i) {
         const double y = pyLinks(i * links.stufe);
-        e.push_back(Zug(u"MarkeLinks"_s + QString::number(i), Elementart::Linienzug, {{Links - 1.0, y}, {Links, y}},
-                        Qt::black));
+        e.push_back(Zug(u"MarkeLinks"_s + QString::number(i), Elementart::Linienzug,
+                        {{Links - 1.0, y}, {Links, y}}, Qt::black));
         e.push_back(Beschriftung(u"WertLinks"_s + QString::number(i), 0.0, y - 1.6,
                                  Text(AchsenBetrag(i * links.stufe)), Arial(7), Qt::AlignRight, Links - 2.0));
     }
@@ -322,10 +326,10 @@ Berichtsband Diagrammband(const Finanzierungsplan& plan, const Planergebnis& erg
     }
     for (const int jahr : Jahresmarken(r.ErsterMonat, r.ErsterMonat + monate, 24)) {
         const double x = px(jahr * 12 - r.ErsterMonat);
-        e.push_back(Zug(u"MarkeJahr"_s + QString::number(jahr), Elementart::Linienzug, {{x, Unten}, {x, Unten + 1.0}},
-                        Qt::black));
-        e.push_back(Beschriftung(u"Jahr"_s + QString::number(jahr), x - 8.0, Unten + 1.3, QString::number(jahr),
-                                 Arial(7), Qt::AlignHCenter, 16.0));
+        e.push_back(Zug(u"MarkeJahr"_s + QString::number(jahr), Elementart::Linienzug,
+                        {{x, Unten}, {x, Unten + 1.0}}, Qt::black));
+        e.push_back(Beschriftung(u"Jahr"_s + QString::number(jahr), x - 8.0, Unten + 1.3,
+                                 QString::number(jahr), Arial(7), Qt::AlignHCenter, 16.0));
     }
 
     // The legend below.
@@ -360,14 +364,17 @@ constexpr double JahresZeile = 4.0;
 
 double Jahresspalte(size_t spalten)
 {
-    return (LinieBreite - JahrBreite - static_cast<double>(spalten) * 0.6) / static_cast<double>(std::max<size_t>(spalten - 1, 1));
+    return (LinieBreite - JahrBreite - static_cast<double>(spalten) * 0.6) /
+           static_cast<double>(std::max<size_t>(spalten - 1, 1));
 }
 
 Berichtsband Jahreskopfband(const Finanzierungsplan& plan, bool mitTitel)
 {
     const double oben = mitTitel ? 6.0 : 0.0;
     Berichtsband band{mitTitel ? u"PlanJahreTitel"_s : u"PlanJahreKopf"_s,
-                      mitTitel ? Bandart::Detail : Bandart::Spaltenkopf, oben + JahresKopf + 1.0, {}};
+                      mitTitel ? Bandart::Detail : Bandart::Spaltenkopf,
+                      oben + JahresKopf + 1.0,
+                      {}};
     auto& e = band.elemente;
     if (mitTitel)
         e.push_back(Abschnittstitel(u"TextJahre"_s, u"Jahresübersicht (Beträge in DM)"_s));
@@ -393,9 +400,10 @@ Berichtsband Jahresband(const Planjahr& jahr, size_t spalten)
         const double w = s == 0 ? JahrBreite : breite;
         // The last three columns are the totals.
         const bool summe = s + 3 >= zellen.size();
-        band.elemente.push_back(Beschriftung(u"Jahr"_s + QString::number(jahr.Jahr) + u"_"_s + QString::number(s), x,
-                                             0.2, OhneWaehrung(zellen[s]), Arial(7, summe),
-                                             s == 0 ? Qt::AlignLeft : Qt::AlignRight, w, JahresZeile));
+        band.elemente.push_back(
+            Beschriftung(u"Jahr"_s + QString::number(jahr.Jahr) + u"_"_s + QString::number(s), x, 0.2,
+                         OhneWaehrung(zellen[s]), Arial(7, summe), s == 0 ? Qt::AlignLeft : Qt::AlignRight, w,
+                         JahresZeile));
         x += w + 0.6;
     }
     band.elemente.push_back(Waagerechte(u"JahrZeilenLinie"_s, LinieX, JahresZeile - 0.2, LinieBreite));
@@ -422,7 +430,8 @@ Planbericht::Planbericht() : m_seitenkopf(Seitenkopf()), m_seitenfuss(Seitenfuss
     };
 }
 
-std::shared_ptr<Seitenspeicher> Planbericht::erstellen(const Finanzierungsplan& plan, const Planergebnis& ergebnis)
+std::shared_ptr<Seitenspeicher> Planbericht::erstellen(const Finanzierungsplan& plan,
+                                                       const Planergebnis& ergebnis)
 {
     m_teile.clear();
     m_naechstes = 0;

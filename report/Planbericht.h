@@ -33,7 +33,7 @@ private:
     Bandbericht m_bericht;
     Berichtsband m_seitenkopf;
     Berichtsband m_seitenfuss;
-    Berichtsband m_jahreskopf;        // repeated at the top of each further page of the year table
+    Berichtsband m_jahreskopf;         // repeated at the top of each further page of the year table
     std::vector<Berichtsband> m_teile; // fed one after the other as detail bands
     std::size_t m_naechstes = 0;
     std::size_t m_ersteJahreszeile = 0; // index in m_teile of the first year row

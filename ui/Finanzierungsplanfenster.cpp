@@ -56,6 +56,14 @@ QPoint PlatzNebenDemHauptfenster(const QRect& nachbar, const QSize& groesse, con
             frei.y() + std::max(0, (frei.height() - groesse.height()) / 2)};
 }
 
+// The message on a sixth part. Without a window manager nobody hands the
+// activation back once the box has gone: the window takes it.
+void SechsterBausteinAbgelehnt(QWidget* fenster)
+{
+    QMessageBox::information(fenster, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+    fenster->activateWindow();
+}
+
 QTableWidgetItem* Zelle(const QString& text, Qt::Alignment ausrichtung, const QString& zugang)
 {
     auto* zelle = new QTableWidgetItem(text);
@@ -71,11 +79,22 @@ QString Zugangsname(const QString& spalte, const QString& zeile, const QString& 
     return spalte + u", "_s + zeile + u", "_s + (text.isEmpty() ? u"leer"_s : text);
 }
 
+// The widest a column grows for its heading; a longer heading wraps.
+constexpr int SpalteHoechstens = 130;
+
 void TabelleEinpassen(QTableWidget* tabelle, int zeilen)
 {
     tabelle->resizeColumnsToContents();
-    const int hoehe = tabelle->horizontalHeader()->height() + zeilen * tabelle->verticalHeader()->defaultSectionSize() +
-                      2 * tabelle->frameWidth() + 2;
+    for (int s = 0; s < tabelle->columnCount(); ++s) {
+        int inhalt = 0;
+        for (int z = 0; z < tabelle->rowCount(); ++z)
+            inhalt = std::max(inhalt, tabelle->sizeHintForIndex(tabelle->model()->index(z, s)).width());
+        const int breite = std::min(tabelle->columnWidth(s), std::max(SpalteHoechstens, inhalt + 8));
+        tabelle->setColumnWidth(s, breite);
+    }
+    const int hoehe = tabelle->horizontalHeader()->height() +
+                      zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() +
+                      2;
     tabelle->setFixedHeight(hoehe);
 }
 
@@ -93,7 +112,12 @@ Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
     for (int s = 0; s < BausteinspaltenAnzahl; ++s)
         koepfe << Text(Bausteinkopf(static_cast<Bausteinspalte>(s)));
     bausteine->setHorizontalHeaderLabels(koepfe);
-    bausteine->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Headings of two lines where they are long.
+    for (QTableWidget* t : {bausteine, m_ui->Belastungstabelle}) {
+        t->horizontalHeader()->setDefaultAlignment(
+            Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+        t->horizontalHeader()->setFixedHeight(2 * fontMetrics().height() + 8);
+    }
     bausteine->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_ui->Belastungstabelle->verticalHeader()->setVisible(false);
     m_ui->Belastungstabelle->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -188,13 +212,13 @@ void Finanzierungsplanfenster::UebernehmenClick()
     if (!m_holen)
         return;
     if (static_cast<int>(m_plan.Bausteine.size()) >= BausteineHoechstens) {
-        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        SechsterBausteinAbgelehnt(this);
         return;
     }
-    Baustein b = AnnuitaetenBaustein(VorgabeBezeichnung(m_plan, Bausteinart::Annuitaetendarlehen),
-                                     m_holen().Eingaben);
+    Baustein b =
+        AnnuitaetenBaustein(VorgabeBezeichnung(m_plan, Bausteinart::Annuitaetendarlehen), m_holen().Eingaben);
     if (!BausteinHinzufuegen(m_plan, std::move(b))) {
-        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        SechsterBausteinAbgelehnt(this);
         return;
     }
     planZeigen();
@@ -226,7 +250,7 @@ void Finanzierungsplanfenster::ErsetzenClick()
 void Finanzierungsplanfenster::FoerderHinzufuegenClick()
 {
     if (static_cast<int>(m_plan.Bausteine.size()) >= BausteineHoechstens) {
-        QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+        SechsterBausteinAbgelehnt(this);
         return;
     }
     dialogOeffnen(-1);
@@ -245,6 +269,8 @@ void Finanzierungsplanfenster::dialogOeffnen(int zeile)
     if (!m_dialog) {
         m_dialog = new Foerderdialog(this);
         connect(m_dialog, &QDialog::accepted, this, &Finanzierungsplanfenster::dialogAngenommen);
+        // Without a window manager nobody hands the activation back.
+        connect(m_dialog, &QDialog::finished, this, [this] { activateWindow(); });
     }
     m_dialogZeile = zeile;
     if (zeile < 0) {
@@ -259,7 +285,10 @@ void Finanzierungsplanfenster::dialogOeffnen(int zeile)
         m_dialog->setzen(Text(b.Bezeichnung), std::get<Foerderdarlehen>(b.Darlehen).Eingaben);
     }
     // Modal to this window only; its answer comes back through accepted().
+    // Without a window manager nobody activates it: it takes the keys itself.
     m_dialog->open();
+    m_dialog->raise();
+    m_dialog->activateWindow();
 }
 
 void Finanzierungsplanfenster::dialogAngenommen()
@@ -270,7 +299,7 @@ void Finanzierungsplanfenster::dialogAngenommen()
         m_plan.Bausteine[static_cast<size_t>(zeile)] = std::move(b);
     } else {
         if (!BausteinHinzufuegen(m_plan, std::move(b))) {
-            QMessageBox::information(this, u"Information"_s, Text(SechsterBausteinMeldung), QMessageBox::Ok);
+            SechsterBausteinAbgelehnt(this);
             return;
         }
         zeile = static_cast<int>(m_plan.Bausteine.size()) - 1;
@@ -290,6 +319,7 @@ void Finanzierungsplanfenster::EntfernenClick()
         QMessageBox::question(this, u"Baustein entfernen"_s,
                               u"Den Baustein „"_s + name + u"“ aus dem Finanzierungsplan entfernen?"_s,
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    activateWindow();
     if (antwort != QMessageBox::Yes)
         return;
     m_plan.Bausteine.erase(m_plan.Bausteine.begin() + zeile);
@@ -313,8 +343,9 @@ void Finanzierungsplanfenster::DruckenClick()
         m_bericht = std::make_unique<Planbericht>();
     const std::shared_ptr<Seitenspeicher> seiten = m_bericht->erstellen(m_plan, m_ergebnis);
     if (m_vorschau)
-        m_vorschau->SeitenZeigen(seiten, {u"Finanzierungsplan &kopieren"_s, Text(PlanAlsText(m_plan, m_ergebnis)),
-                                          Text(PlanAlsHtml(m_plan, m_ergebnis)), u"Finanzierungsplan"_s});
+        m_vorschau->SeitenZeigen(seiten,
+                                 {u"Finanzierungsplan &kopieren"_s, Text(PlanAlsText(m_plan, m_ergebnis)),
+                                  Text(PlanAlsHtml(m_plan, m_ergebnis)), u"Finanzierungsplan"_s});
 }
 
 void Finanzierungsplanfenster::keyPressEvent(QKeyEvent* event)
@@ -353,9 +384,8 @@ void Finanzierungsplanfenster::bausteineZeigen()
             const QString text = Text(Bausteinzelle(b, spalte));
             const bool links = spalte == Bausteinspalte::Bezeichnung || spalte == Bausteinspalte::Art ||
                                spalte == Bausteinspalte::SchuldenfreiIm;
-            QTableWidgetItem* zelle =
-                Zelle(text, links ? Qt::AlignLeft : Qt::AlignRight,
-                      Zugangsname(Text(Bausteinkopf(spalte)), zeile, text));
+            QTableWidgetItem* zelle = Zelle(text, links ? Qt::AlignLeft : Qt::AlignRight,
+                                            Zugangsname(Text(Bausteinkopf(spalte)), zeile, text));
             zelle->setToolTip(hinweis);
             if (spalte == Bausteinspalte::Bezeichnung)
                 zelle->setFlags(zelle->flags() | Qt::ItemIsEditable);

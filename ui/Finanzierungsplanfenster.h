@@ -98,7 +98,7 @@ private:
     TVorSchauForm* m_vorschau = nullptr;
     std::unique_ptr<Planbericht> m_bericht;
     Foerderdialog* m_dialog = nullptr;
-    int m_dialogZeile = -1;      // the row the dialog edits; -1: it adds a part
-    bool m_fuellt = false;       // the table is being filled: its changes are the window's own
-    bool m_platziert = false;    // placed on the screen at its first showing
+    int m_dialogZeile = -1;   // the row the dialog edits; -1: it adds a part
+    bool m_fuellt = false;    // the table is being filled: its changes are the window's own
+    bool m_platziert = false; // placed on the screen at its first showing
 };

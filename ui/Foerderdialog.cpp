@@ -131,7 +131,8 @@ Foerdereingaben Foerderdialog::eingaben() const
     e.Felder = texte();
     e.StartMonat = static_cast<uint16_t>(m_ui->FeldAuszahlungsmonat->currentIndex());
     e.StartJahr = static_cast<uint16_t>(m_ui->FeldAuszahlungsjahr->value());
-    e.Zahlweise = m_ui->FeldZahlweise->currentIndex() == 1 ? Zahlweise::Vierteljaehrlich : Zahlweise::Monatlich;
+    e.Zahlweise =
+        m_ui->FeldZahlweise->currentIndex() == 1 ? Zahlweise::Vierteljaehrlich : Zahlweise::Monatlich;
     return e;
 }
 

@@ -228,4 +228,7 @@ void Plandiagramm::achsenSetzen()
     };
     wertachse(m_links, m_hoechsteSchuld);
     wertachse(m_rechts, m_hoechsteBelastung);
+    // An empty plan shows an empty chart, without marks.
+    for (QCategoryAxis* a : {m_unten, m_links, m_rechts})
+        a->setLabelsVisible(m_monate > 0);
 }
