@@ -154,9 +154,14 @@ void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, S
     m_kopie = std::move(kopie);
     m_kopieren->setText(m_kopie.beschriftung);
     m_kopieren->setEnabled(seiten && !m_kopie.text.isEmpty());
+    // Pages built before they came here announce nothing more: the page bar
+    // takes them at once.
+    const int fertig = seiten ? seiten->anzahl() : 0;
     m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
     m_ui->Seite->setMinimum(1);
     m_ui->Seite->setValue(1);
+    if (fertig > 0)
+        QRPreview1PageAvailable(fertig);
     Zeigen();
 }
 
