@@ -359,7 +359,7 @@ Berichtsband Diagrammband(const Finanzierungsplan& plan, const Planergebnis& erg
 // ---- The years
 
 constexpr double JahrBreite = 12.0;
-constexpr double JahresKopf = 10.5;
+constexpr double JahresKopf = 7.0;
 constexpr double JahresZeile = 4.0;
 
 double Jahresspalte(size_t spalten)

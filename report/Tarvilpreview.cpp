@@ -160,9 +160,10 @@ void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, S
     m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
     m_ui->Seite->setMinimum(1);
     m_ui->Seite->setValue(1);
+    // Shown first, so that the page is fitted to the width the window has.
+    Zeigen();
     if (fertig > 0)
         QRPreview1PageAvailable(fertig);
-    Zeigen();
 }
 
 void TVorSchauForm::Zeigen()

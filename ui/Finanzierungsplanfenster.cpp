@@ -64,13 +64,32 @@ void SechsterBausteinAbgelehnt(QWidget* fenster)
     fenster->activateWindow();
 }
 
-QTableWidgetItem* Zelle(const QString& text, Qt::Alignment ausrichtung, const QString& zugang)
+// Puts the text, its alignment, the reader's name and the hint into a cell,
+// touching only what differs (each change repaints and may widen the
+// column); true when the text changed.
+bool ZelleSetzen(QTableWidget* tabelle, int zeile, int spalte, const QString& text, Qt::Alignment ausrichtung,
+                 const QString& zugang, const QString& hinweis, bool editierbar)
 {
-    auto* zelle = new QTableWidgetItem(text);
-    zelle->setTextAlignment(ausrichtung | Qt::AlignVCenter);
-    zelle->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    zelle->setData(Qt::AccessibleTextRole, zugang);
-    return zelle;
+    QTableWidgetItem* zelle = tabelle->item(zeile, spalte);
+    const bool neu = !zelle;
+    if (neu) {
+        zelle = new QTableWidgetItem(text);
+        zelle->setTextAlignment(ausrichtung | Qt::AlignVCenter);
+        zelle->setFlags(editierbar ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                   : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        zelle->setData(Qt::AccessibleTextRole, zugang);
+        zelle->setToolTip(hinweis);
+        tabelle->setItem(zeile, spalte, zelle);
+        return true;
+    }
+    const bool anders = zelle->text() != text;
+    if (anders)
+        zelle->setText(text);
+    if (zelle->data(Qt::AccessibleTextRole).toString() != zugang)
+        zelle->setData(Qt::AccessibleTextRole, zugang);
+    if (zelle->toolTip() != hinweis)
+        zelle->setToolTip(hinweis);
+    return anders;
 }
 
 // A reader speaks the column, the row and the value.
@@ -81,21 +100,36 @@ QString Zugangsname(const QString& spalte, const QString& zeile, const QString& 
 
 // The widest a column grows for its heading; a longer heading wraps.
 constexpr int SpalteHoechstens = 130;
+// Room beside a cell's text and a heading's.
+constexpr int Zellrand = 12;
 
+// Each column as wide as its widest text, its heading up to
+// SpalteHoechstens (a longer one wraps), the rows' height for `zeilen`
+// rows. The texts are measured with the table's font, not laid out.
 void TabelleEinpassen(QTableWidget* tabelle, int zeilen)
 {
-    tabelle->resizeColumnsToContents();
+    const QFontMetrics masse(tabelle->font());
+    const QFontMetrics kopfMasse(tabelle->horizontalHeader()->font());
     for (int s = 0; s < tabelle->columnCount(); ++s) {
-        int inhalt = 0;
+        int breite = 0;
         for (int z = 0; z < tabelle->rowCount(); ++z)
-            inhalt = std::max(inhalt, tabelle->sizeHintForIndex(tabelle->model()->index(z, s)).width());
-        const int breite = std::min(tabelle->columnWidth(s), std::max(SpalteHoechstens, inhalt + 8));
-        tabelle->setColumnWidth(s, breite);
+            if (const QTableWidgetItem* zelle = tabelle->item(z, s))
+                breite = std::max(breite, masse.horizontalAdvance(zelle->text()) + Zellrand);
+        if (const QTableWidgetItem* kopf = tabelle->horizontalHeaderItem(s)) {
+            // A heading of several words wraps at the widest of them.
+            int wort = 0;
+            for (const QString& teil : kopf->text().split(u' '))
+                wort = std::max(wort, kopfMasse.horizontalAdvance(teil));
+            breite = std::max({breite, wort + Zellrand,
+                               std::min(kopfMasse.horizontalAdvance(kopf->text()) + Zellrand, SpalteHoechstens)});
+        }
+        if (tabelle->columnWidth(s) != breite)
+            tabelle->setColumnWidth(s, breite);
     }
     const int hoehe = tabelle->horizontalHeader()->height() +
-                      zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() +
-                      2;
-    tabelle->setFixedHeight(hoehe);
+                      zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() + 2;
+    if (tabelle->height() != hoehe)
+        tabelle->setFixedHeight(hoehe);
 }
 
 } // namespace
@@ -108,10 +142,9 @@ Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
 
     QTableWidget* bausteine = m_ui->Bausteintabelle;
     bausteine->setColumnCount(BausteinspaltenAnzahl);
-    QStringList koepfe;
     for (int s = 0; s < BausteinspaltenAnzahl; ++s)
-        koepfe << Text(Bausteinkopf(static_cast<Bausteinspalte>(s)));
-    bausteine->setHorizontalHeaderLabels(koepfe);
+        m_bausteinkoepfe << Text(Bausteinkopf(static_cast<Bausteinspalte>(s)));
+    bausteine->setHorizontalHeaderLabels(m_bausteinkoepfe);
     // Headings of two lines where they are long.
     for (QTableWidget* t : {bausteine, m_ui->Belastungstabelle}) {
         t->horizontalHeader()->setDefaultAlignment(
@@ -373,26 +406,24 @@ void Finanzierungsplanfenster::bausteineZeigen()
     QTableWidget* t = m_ui->Bausteintabelle;
     m_fuellt = true;
     const int zeilen = static_cast<int>(m_plan.Bausteine.size());
+    bool geaendert = t->rowCount() != zeilen;
     t->setRowCount(zeilen);
     for (int z = 0; z < zeilen; ++z) {
         const Baustein& b = m_plan.Bausteine[static_cast<size_t>(z)];
         const QString zeile = u"Baustein "_s + QString::number(z + 1);
         const QString hinweis = Text(Bausteinhinweis(b));
-        t->setVerticalHeaderItem(z, new QTableWidgetItem(QString::number(z + 1)));
         for (int s = 0; s < BausteinspaltenAnzahl; ++s) {
             const auto spalte = static_cast<Bausteinspalte>(s);
             const QString text = Text(Bausteinzelle(b, spalte));
             const bool links = spalte == Bausteinspalte::Bezeichnung || spalte == Bausteinspalte::Art ||
                                spalte == Bausteinspalte::SchuldenfreiIm;
-            QTableWidgetItem* zelle = Zelle(text, links ? Qt::AlignLeft : Qt::AlignRight,
-                                            Zugangsname(Text(Bausteinkopf(spalte)), zeile, text));
-            zelle->setToolTip(hinweis);
-            if (spalte == Bausteinspalte::Bezeichnung)
-                zelle->setFlags(zelle->flags() | Qt::ItemIsEditable);
-            t->setItem(z, s, zelle);
+            geaendert |= ZelleSetzen(t, z, s, text, links ? Qt::AlignLeft : Qt::AlignRight,
+                                     Zugangsname(m_bausteinkoepfe.value(s), zeile, text), hinweis,
+                                     spalte == Bausteinspalte::Bezeichnung);
         }
     }
-    TabelleEinpassen(t, BausteineHoechstens);
+    if (geaendert)
+        TabelleEinpassen(t, BausteineHoechstens);
     m_fuellt = false;
 }
 
@@ -406,35 +437,42 @@ void Finanzierungsplanfenster::gesamtZeigen()
         auto* wert = findChild<QLabel*>(u"Wert"_s + name);
         const QString text = Text(Planwert(z, zeile));
         const QString titel = Text(Planbeschriftung(z, zeile));
-        beschriftung->setText(titel);
-        wert->setText(text);
+        if (beschriftung->text() != titel)
+            beschriftung->setText(titel);
+        if (wert->text() != text)
+            wert->setText(text);
         // A reader speaks the caption with its value; an empty value says nothing.
-        wert->setAccessibleName(text.isEmpty() ? QString() : titel + u' ' + text);
+        const QString zugang = text.isEmpty() ? QString() : titel + u' ' + text;
+        if (wert->accessibleName() != zugang)
+            wert->setAccessibleName(zugang);
     }
 }
 
 void Finanzierungsplanfenster::phasenZeigen()
 {
     QTableWidget* t = m_ui->Belastungstabelle;
-    const std::vector<std::string> kopf = Phasenkopf(m_plan);
-    t->setColumnCount(static_cast<int>(kopf.size()));
     QStringList koepfe;
-    for (const std::string& k : kopf)
+    for (const std::string& k : Phasenkopf(m_plan))
         koepfe << Text(k);
-    t->setHorizontalHeaderLabels(koepfe);
     const int zeilen = static_cast<int>(m_ergebnis.Phasen.size());
+    bool geaendert = koepfe != m_phasenkoepfe || t->rowCount() != zeilen;
+    if (koepfe != m_phasenkoepfe) {
+        m_phasenkoepfe = koepfe;
+        t->setColumnCount(static_cast<int>(koepfe.size()));
+        t->setHorizontalHeaderLabels(koepfe);
+    }
     t->setRowCount(zeilen);
     for (int z = 0; z < zeilen; ++z) {
         const std::vector<std::string> zellen = Phasenzeile(m_ergebnis.Phasen[static_cast<size_t>(z)]);
         const QString zeile = u"Phase "_s + QString::number(z + 1);
         for (int s = 0; s < static_cast<int>(zellen.size()) && s < t->columnCount(); ++s) {
             const QString text = Text(zellen[static_cast<size_t>(s)]);
-            t->setItem(z, s,
-                       Zelle(text, s < 2 ? Qt::AlignLeft : Qt::AlignRight,
-                             Zugangsname(koepfe.value(s), zeile, text)));
+            geaendert |= ZelleSetzen(t, z, s, text, s < 2 ? Qt::AlignLeft : Qt::AlignRight,
+                                     Zugangsname(koepfe.value(s), zeile, text), QString(), false);
         }
     }
-    TabelleEinpassen(t, std::clamp(zeilen, 3, 8));
+    if (geaendert)
+        TabelleEinpassen(t, std::clamp(zeilen, 3, 8));
 }
 
 void Finanzierungsplanfenster::knoepfeAnpassen()

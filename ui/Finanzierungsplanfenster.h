@@ -16,6 +16,7 @@
 #include "engine/Angebot.h"
 #include "engine/Finanzierungsplan.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -98,6 +99,8 @@ private:
     TVorSchauForm* m_vorschau = nullptr;
     std::unique_ptr<Planbericht> m_bericht;
     Foerderdialog* m_dialog = nullptr;
+    QStringList m_bausteinkoepfe; // the parts table's headings
+    QStringList m_phasenkoepfe;   // the phase table's headings shown
     int m_dialogZeile = -1;   // the row the dialog edits; -1: it adds a part
     bool m_fuellt = false;    // the table is being filled: its changes are the window's own
     bool m_platziert = false; // placed on the screen at its first showing

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QList>
+#include <QPolygonF>
 #include <QStringList>
 #include <QtCharts/QChartView>
 
@@ -29,8 +30,11 @@ public:
     // Shows the plan's series; an empty plan leaves the chart empty.
     void zeigen(const Finanzierungsplan& plan, const Planergebnis& ergebnis);
 
-    // What is drawn, for whoever reads the chart.
+    // What is drawn, for whoever reads the chart: the bands' series stand
+    // in the legend (their areas are drawn by an item of their own, whose
+    // polygons are `flaechen`, in the axes' values).
     QList<QAreaSeries*> baender() const { return m_baender; }
+    QList<QPolygonF> flaechen() const;
     QLineSeries* belastung() const { return m_belastung; }
     QCategoryAxis* achseLinks() const { return m_links; }
     QCategoryAxis* achseRechts() const { return m_rechts; }
@@ -41,7 +45,7 @@ protected:
 
 private:
     void bauen();
-    void baenderSetzen();
+    void stapelSetzen();
     void achsenSetzen();
 
     QList<QAreaSeries*> m_baender;
@@ -52,15 +56,14 @@ private:
 
     // The figures shown: the upper edge of each band per month, the burden
     // steps as (month, value) corners, the month span.
-    std::vector<std::vector<double>> m_stapel;
+    std::vector<std::vector<double>> m_werte;
     QList<QPointF> m_stufen;
-    QStringList m_namen;
+    class Stapelflaeche* m_stapel = nullptr;
+    bool m_veraltet = false; // the bands are not yet in the item
     int m_ersterMonat = 0;
     int m_monate = 0;
     double m_hoechsteSchuld = 0.0;
     double m_hoechsteBelastung = 0.0;
-    // The label counts the axes were last given for the plot area.
-    int m_beschriftungenY = -1;
-    int m_beschriftungenX = -1;
+    // The corners per band the item was last given for the plot area.
     int m_punkteX = -1;
 };
