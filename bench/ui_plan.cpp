@@ -95,8 +95,19 @@ void BM_PlanNeuGesetzt(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 
+void BM_PlanGanzGemalt(benchmark::State& state)
+{
+    // The repaint of the whole window alone, nothing changed: what a change
+    // that touches every part of the window costs on top of its own work.
+    Finanzierungsplanfenster* p = PlanMitFuenfBausteinen();
+    for (auto _ : state) {
+        p->repaint();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PlanGanzGemalt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanBausteinErsetzen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlanNeuGesetzt)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
