@@ -120,14 +120,16 @@ void TabelleEinpassen(QTableWidget* tabelle, int zeilen)
             int wort = 0;
             for (const QString& teil : kopf->text().split(u' '))
                 wort = std::max(wort, kopfMasse.horizontalAdvance(teil));
-            breite = std::max({breite, wort + Zellrand,
-                               std::min(kopfMasse.horizontalAdvance(kopf->text()) + Zellrand, SpalteHoechstens)});
+            breite =
+                std::max({breite, wort + Zellrand,
+                          std::min(kopfMasse.horizontalAdvance(kopf->text()) + Zellrand, SpalteHoechstens)});
         }
         if (tabelle->columnWidth(s) != breite)
             tabelle->setColumnWidth(s, breite);
     }
     const int hoehe = tabelle->horizontalHeader()->height() +
-                      zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() + 2;
+                      zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() +
+                      2;
     if (tabelle->height() != hoehe)
         tabelle->setFixedHeight(hoehe);
 }

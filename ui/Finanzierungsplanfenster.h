@@ -101,7 +101,7 @@ private:
     Foerderdialog* m_dialog = nullptr;
     QStringList m_bausteinkoepfe; // the parts table's headings
     QStringList m_phasenkoepfe;   // the phase table's headings shown
-    int m_dialogZeile = -1;   // the row the dialog edits; -1: it adds a part
-    bool m_fuellt = false;    // the table is being filled: its changes are the window's own
-    bool m_platziert = false; // placed on the screen at its first showing
+    int m_dialogZeile = -1;       // the row the dialog edits; -1: it adds a part
+    bool m_fuellt = false;        // the table is being filled: its changes are the window's own
+    bool m_platziert = false;     // placed on the screen at its first showing
 };

@@ -295,8 +295,8 @@ void Plandiagramm::achsenSetzen()
     // A category's end value lies above the axis's start: the start lies a
     // little below the first mark, which may stand at 0. Each axis is set
     // anew only when its marks or its range differ.
-    const auto setzen = [](QCategoryAxis* achse, const QList<std::pair<QString, double>>& marken, double anfang,
-                           double ende) {
+    const auto setzen = [](QCategoryAxis* achse, const QList<std::pair<QString, double>>& marken,
+                           double anfang, double ende) {
         QStringList texte;
         for (const auto& marke : marken)
             texte.append(marke.first);

@@ -61,7 +61,7 @@ struct Helferfenster
     TZulageForm* ZulageForm = nullptr;
     Angebotsvergleich* Vergleich = nullptr; // "Angebotsvergleich"
     // Opens the window "Finanzierungsplan", which is made the first time.
-    std::function<void()> PlanOeffnen;
+    std::function<void()> PlanOeffnen = {};
     TInfoForm* InfoForm = nullptr;
     TDF* DF = nullptr;                     // the report
     TVorSchauForm* VorSchauForm = nullptr; // its print preview

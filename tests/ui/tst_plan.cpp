@@ -575,6 +575,18 @@ void PlanTest::zugangsnamen()
             }
     for (QPushButton* k : m_p->findChildren<QPushButton*>())
         QVERIFY2(k->text().contains(u'&'), qPrintable(k->objectName()));
+    // The dialog's fields speak their captions, as the engine words them.
+    Foerderdialog* d = dialogOeffnen("FoerderHinzufuegen");
+    QVERIFY(d);
+    const char* felder[FoerderfelderAnzahl] = {
+        "FeldDarlehensbetrag",    "FeldAuszahlungskurs", "FeldSollzins",     "FeldLaufzeit",
+        "FeldTilgungsfreieJahre", "FeldZinsbindung",     "FeldAnschlusszins"};
+    for (int i = 0; i < FoerderfelderAnzahl; ++i)
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Steuer<QLineEdit>(d, felder[i]))->text(QAccessible::Name),
+            Text(Foerderbeschriftung(static_cast<Foerderfeld>(i))));
+    QCOMPARE(Steuer<QLineEdit>(d, "FeldBezeichnung")->accessibleName(), u"Bezeichnung"_s);
+    QCOMPARE(Steuer<QComboBox>(d, "FeldZahlweise")->accessibleName(), u"Zahlweise"_s);
 }
 
 void PlanTest::nurTastatur()

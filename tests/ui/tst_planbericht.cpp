@@ -190,9 +190,8 @@ void PlanberichtTest::seitenAusDemFenster()
     const auto darlehen = [this](const QString& betrag, const QString& zins, const QString& tilgung,
                                  const QString& rate) {
         const std::pair<const char*, QString> felder[] = {
-            {"Edit1", betrag}, {"Edit9", u"100,00 %"_s}, {"Edit2", u"10 Jahr(e)"_s},
-            {"Edit3", zins},   {"Edit4", tilgung},       {"Edit5", rate},
-            {"Edit6", QString()},
+            {"Edit1", betrag},  {"Edit9", u"100,00 %"_s}, {"Edit2", u"10 Jahr(e)"_s}, {"Edit3", zins},
+            {"Edit4", tilgung}, {"Edit5", rate},          {"Edit6", QString()},
         };
         for (const auto& [name, text] : felder)
             Steuer<QLineEdit>(m_f, name)->setText(text);
@@ -210,7 +209,8 @@ void PlanberichtTest::seitenAusDemFenster()
         Steuer<Seitenvorschau>(vorschau, "QRPreview1")->seitenspeicher();
     QVERIFY(seiten);
     pruefeSeiten(*seiten, m_p->plan());
-    QCOMPARE(Steuer<QLabel>(vorschau, "Label2")->text(), u"Seite 1 von "_s + QString::number(seiten->anzahl()));
+    QCOMPARE(Steuer<QLabel>(vorschau, "Label2")->text(),
+             u"Seite 1 von "_s + QString::number(seiten->anzahl()));
     // Ctrl+C in the preview copies the plan, not the schedule.
     QApplication::clipboard()->clear();
     vorschau->TilgungsplanKopieren();
