@@ -30,7 +30,7 @@ std::vector<int> Stuetzmonate(int monate, int hoechstens)
     if (monate <= 0)
         return punkte;
     const int schritt = std::max(1, (monate + std::max(hoechstens, 1) - 1) / std::max(hoechstens, 1));
-    punkte.reserve(static_cast<size_t>(monate / schritt + 2));
+    punkte.reserve(static_cast<size_t>(monate / schritt) + 2);
     for (int i = 0; i < monate; i += schritt)
         punkte.push_back(i);
     if (punkte.back() != monate - 1)

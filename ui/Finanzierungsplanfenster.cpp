@@ -39,7 +39,7 @@ constexpr std::array<const char*, PlanzeilenAnzahl> Planzeilennamen = {
 // side has room, in the middle of the free area. The top left corner.
 QPoint PlatzNebenDemHauptfenster(const QRect& nachbar, const QSize& groesse, const QRect& frei)
 {
-    const auto einpassen = [&frei](int wert, int laenge, int anfang, int spanne) {
+    const auto einpassen = [](int wert, int laenge, int anfang, int spanne) {
         return std::clamp(wert, anfang, std::max(anfang, anfang + spanne - laenge));
     };
     const int y = einpassen(nachbar.top(), groesse.height(), frei.top(), frei.height());
