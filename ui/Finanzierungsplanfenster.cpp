@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -127,9 +128,10 @@ void TabelleEinpassen(QTableWidget* tabelle, int zeilen)
         if (tabelle->columnWidth(s) != breite)
             tabelle->setColumnWidth(s, breite);
     }
+    // Room for the rows also when a narrow window shows the scroll bar below them.
     const int hoehe = tabelle->horizontalHeader()->height() +
                       zeilen * tabelle->verticalHeader()->defaultSectionSize() + 2 * tabelle->frameWidth() +
-                      2;
+                      2 + tabelle->horizontalScrollBar()->sizeHint().height();
     if (tabelle->height() != hoehe)
         tabelle->setFixedHeight(hoehe);
 }
