@@ -47,7 +47,7 @@ void Leeren(QCategoryAxis* achse)
 // below it up to its own edge, filled without an outline: an area series of
 // a thousand corners is stroked and intersected on every change, which
 // would make the chart the slowest part of the window. It lies above the
-// plot area's background and below the axes and the burden's line.
+// plot area's background and grid and below the axes and the burden's line.
 class Stapelflaeche : public QGraphicsItem
 {
 public:
@@ -177,10 +177,10 @@ void Plandiagramm::bauen()
     legende->setFont(font());
     legende->setLabelColor(Qt::black);
 
-    // Added after the plot area's background, at its depth: drawn above it
-    // and below the axes.
+    // Above the plot area's background and its grid lines (Qt Charts draws
+    // them at the depths 0 to 2), below the axes (3) and the burden's line (4).
     m_stapel = new Stapelflaeche(diagramm);
-    m_stapel->setZValue(0.0);
+    m_stapel->setZValue(2.5);
 
     QChart* vorher = chart();
     setChart(diagramm);
