@@ -4,6 +4,8 @@
 
 #include "report/Planbericht.h"
 #include "report/Tarvilpreview.h"
+#include "teile/Abbau.h"
+#include "teile/Bildschirmplatz.h"
 #include "teile/Zahltexte.h"
 #include "ui/Foerderdialog.h"
 #include "ui/Plandiagramm.h"
@@ -15,7 +17,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -33,29 +34,6 @@ constexpr std::array<const char*, PlanzeilenAnzahl> Planzeilennamen = {
     "DarlehenInsgesamt", "AuszahlungInsgesamt", "Gesamteffektivzins", "RestschuldInsgesamt",
     "ZinsenBisHorizont", "SchuldenfreiIm",      "ZinsenInsgesamt",
 };
-
-// Where a window of `groesse` goes beside `nachbar` on the free area
-// `frei`: to the right of it, else to its left, else below, else above,
-// aligned with its top or left edge and kept on the free area; where no
-// side has room, in the middle of the free area. The top left corner.
-QPoint PlatzNebenDemHauptfenster(const QRect& nachbar, const QSize& groesse, const QRect& frei)
-{
-    const auto einpassen = [](int wert, int laenge, int anfang, int spanne) {
-        return std::clamp(wert, anfang, std::max(anfang, anfang + spanne - laenge));
-    };
-    const int y = einpassen(nachbar.top(), groesse.height(), frei.top(), frei.height());
-    const int x = einpassen(nachbar.left(), groesse.width(), frei.left(), frei.width());
-    if (nachbar.right() + 1 + groesse.width() <= frei.right() + 1)
-        return {nachbar.right() + 1, y};
-    if (nachbar.left() - groesse.width() >= frei.left())
-        return {nachbar.left() - groesse.width(), y};
-    if (nachbar.bottom() + 1 + groesse.height() <= frei.bottom() + 1)
-        return {x, nachbar.bottom() + 1};
-    if (nachbar.top() - groesse.height() >= frei.top())
-        return {x, nachbar.top() - groesse.height()};
-    return {frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
-            frei.y() + std::max(0, (frei.height() - groesse.height()) / 2)};
-}
 
 // The message on a sixth part. Without a window manager nobody hands the
 // activation back once the box has gone: the window takes it.
@@ -188,7 +166,11 @@ Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
     planZeigen();
 }
 
-Finanzierungsplanfenster::~Finanzierungsplanfenster() = default;
+Finanzierungsplanfenster::~Finanzierungsplanfenster()
+{
+    // From here on the controls call none of this window's handlers.
+    KinderVerbindungenTrennen(this);
+}
 
 void Finanzierungsplanfenster::setHauptfenster(Holen holen, Einsetzen einsetzen, const QWidget* hauptfenster)
 {
@@ -199,20 +181,14 @@ void Finanzierungsplanfenster::setHauptfenster(Holen holen, Einsetzen einsetzen,
 
 void Finanzierungsplanfenster::Zeigen()
 {
-    // The first time beside the main window where the screen has room;
-    // later where the user left it.
+    // The first time beside the main window where the screen has room
+    // (otherwise in its middle); later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
-        const QScreen* bildschirm = m_hauptfenster ? m_hauptfenster->screen() : screen();
-        if (bildschirm) {
-            const QRect frei = bildschirm->availableGeometry();
-            const QSize groesse = size().boundedTo(frei.size());
-            resize(groesse);
-            const QRect nachbar = m_hauptfenster ? m_hauptfenster->frameGeometry() : QRect();
-            move(m_hauptfenster ? PlatzNebenDemHauptfenster(nachbar, groesse, frei)
-                                : QPoint(frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
-                                         frei.y() + std::max(0, (frei.height() - groesse.height()) / 2)));
-        }
+        if (m_hauptfenster)
+            NebenFenster(this, m_hauptfenster);
+        else
+            BildschirmMitte(this);
     }
     show();
     raise();

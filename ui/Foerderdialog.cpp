@@ -3,6 +3,7 @@
 #include "ui_Foerderdialog.h"
 
 #include "engine/moduletx.h"
+#include "teile/Abbau.h"
 #include "teile/Aussehen.h"
 #include "teile/FokusSperre.h"
 #include "teile/Meldung.h"
@@ -57,7 +58,14 @@ Foerderdialog::Foerderdialog(QWidget* eltern) : QDialog(eltern), m_ui(std::make_
     connect(m_ui->Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-Foerderdialog::~Foerderdialog() = default;
+Foerderdialog::~Foerderdialog()
+{
+    // From here on the controls call none of this dialog's handlers, and a
+    // field losing the focus in the teardown is checked no more.
+    KinderVerbindungenTrennen(this);
+    for (QLineEdit* feld : findChildren<QLineEdit*>())
+        feld->removeEventFilter(this);
+}
 
 QLineEdit* Foerderdialog::feldFuer(Foerderfeld f) const
 {
