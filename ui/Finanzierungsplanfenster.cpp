@@ -164,6 +164,8 @@ Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
     bausteine->addAction(entfernen);
 
     planZeigen();
+    // The empty table's columns as wide as their headings.
+    TabelleEinpassen(bausteine, BausteineHoechstens);
 }
 
 Finanzierungsplanfenster::~Finanzierungsplanfenster()
