@@ -534,11 +534,14 @@ void PlanTest::diagrammAchsenLesbar()
     m_p->setPlan({{m_p->plan().Bausteine[0], FoerderBaustein("KfW-Darlehen", kfw())}});
     auto* diagramm = Steuer<Plandiagramm>(m_p, "Diagramm");
     // From the smallest window to a large one, each axis holds its labels in full.
-    for (const QSize groesse : {m_p->minimumSize(), QSize(1000, 740), QSize(1260, 1000)}) {
+    // QSize(1, 1): the smallest the window lets itself be made.
+    for (const QSize groesse : {QSize(1, 1), QSize(1000, 740), QSize(1260, 1000)}) {
         m_p->resize(groesse);
         QCoreApplication::processEvents();
         const QRectF flaeche = diagramm->chart()->plotArea();
         QVERIFY(flaeche.height() > 0);
+        // Nothing of the window lies on another part of it: the chart ends above the buttons.
+        QVERIFY(diagramm->geometry().bottom() < Steuer<QPushButton>(m_p, "Kopieren")->geometry().top());
         const QFontMetricsF masse(diagramm->achseLinks()->labelsFont());
         for (QCategoryAxis* achse : {diagramm->achseLinks(), diagramm->achseRechts()}) {
             const qsizetype n = achse->count();
