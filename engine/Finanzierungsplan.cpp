@@ -107,23 +107,18 @@ void AnschlussmonateLaufen(double restschuld, double zins, double rate, std::vec
     s->Perioden = 12;
     s->Nominalzins = zins;
     s->Monatsrate = rate;
-    double bestand = restschuld;
+    Verlaufsstand stand{restschuld, 0.0, 0.0, 0.0};
     int gelaufen = 0;
-    while (gelaufen < AnschlussMonateHoechstens && bestand > 0.0) {
+    while (gelaufen < AnschlussMonateHoechstens && stand.Bestand > 0.0) {
         const int stueck = std::min(MonateAnzahl, AnschlussMonateHoechstens - gelaufen);
-        s->Anfangsbetrag = bestand;
-        s->Monate[0].ZinsKumuliert = 0.0;
-        s->Monate[0].TilgungKumuliert = 0.0;
-        s->Monate[0].SonderKumuliert = 0.0;
         s->LetzterMonat = static_cast<uint16_t>(stueck - 1);
-        VerlaufBerechnen(*s);
+        stand = VerlaufFortsetzen(*s, stand);
         const int k = s->LetzterMonat;
         for (int i = 0; i <= k; ++i) {
             const TMonatszeile& m = s->Monate[i];
             monate.push_back({m.Zins, m.Tilgung, m.Rate, m.Endbestand, rate, false});
         }
         gelaufen += k + 1;
-        bestand = s->Restschuld;
     }
 }
 

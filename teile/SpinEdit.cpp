@@ -71,6 +71,8 @@ void SpinEdit::setMinValue(int wert)
     if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
         setValue(*zahl);
     textGeaendert(lineEdit()->text());
+    // The arrows show whether a step is possible.
+    update();
     emit grenzenGeaendert();
 }
 
@@ -79,6 +81,7 @@ void SpinEdit::setMaxValue(int wert)
     m_max = wert;
     if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
         setValue(*zahl);
+    update();
     emit grenzenGeaendert();
 }
 
@@ -161,6 +164,8 @@ void SpinEdit::textGeaendert(const QString& text)
     if (wert == m_letzterWert)
         return;
     m_letzterWert = wert;
+    // The arrows follow the value: one at a bound shows that it cannot step.
+    update();
     emit valueChanged(wert);
     QAccessibleValueChangeEvent geaendert(this, wert);
     QAccessible::updateAccessibility(&geaendert);

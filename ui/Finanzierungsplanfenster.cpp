@@ -358,9 +358,9 @@ void Finanzierungsplanfenster::DruckenClick()
         m_bericht = std::make_unique<Planbericht>();
     const std::shared_ptr<Seitenspeicher> seiten = m_bericht->erstellen(m_plan, m_ergebnis);
     if (m_vorschau)
-        m_vorschau->SeitenZeigen(seiten,
-                                 {u"Finanzierungsplan &kopieren"_s, Text(PlanAlsText(m_plan, m_ergebnis)),
-                                  Text(PlanAlsHtml(m_plan, m_ergebnis)), u"Finanzierungsplan"_s});
+        m_vorschau->BerichtsseitenZeigen(
+            seiten, {u"Finanzierungsplan &kopieren"_s, Text(PlanAlsText(m_plan, m_ergebnis)),
+                     Text(PlanAlsHtml(m_plan, m_ergebnis)), u"Finanzierungsplan"_s});
 }
 
 void Finanzierungsplanfenster::keyPressEvent(QKeyEvent* event)

@@ -5,8 +5,8 @@
 #include "engine/moduletx.h"
 #include "teile/Abbau.h"
 #include "teile/Aussehen.h"
+#include "teile/Feldablehnung.h"
 #include "teile/FokusSperre.h"
-#include "teile/Meldung.h"
 #include "teile/Zahltexte.h"
 
 #include <QApplication>
@@ -146,10 +146,10 @@ Foerdereingaben Foerderdialog::eingaben() const
 
 void Foerderdialog::OkClick()
 {
-    if (m_pruefungLaeuft)
+    if (FeldAblehnungLaeuft())
         return;
     if (const std::optional<Foerderfehler> fehler = FoerdereingabenPruefen(eingaben())) {
-        zurueckweisen(feldFuer(fehler->Feld), Text(fehler->Meldung), Qt::OtherFocusReason);
+        FeldAblehnen(feldFuer(fehler->Feld), Text(fehler->Meldung), Qt::OtherFocusReason);
         return;
     }
     accept();
@@ -163,12 +163,12 @@ bool Foerderdialog::eventFilter(QObject* watched, QEvent* event)
     const std::optional<Foerderfeld> art = feldArt(feld);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (art && IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) && !m_pruefungLaeuft)
+        if (art && IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) && !FeldAblehnungLaeuft())
             feldBetreten(feld);
         break;
     case QEvent::FocusOut:
         // Leaving for "Abbrechen" checks nothing: the inputs are dropped.
-        if (art && IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) &&
+        if (art && IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) && !FeldAblehnungLaeuft() &&
             QApplication::focusWidget() != m_ui->Abbrechen) {
             // The field's own handling first (it drops its selection), then
             // the check, whose rejection selects the text again.
@@ -205,26 +205,10 @@ void Foerderdialog::feldBetreten(QLineEdit* feld)
 void Foerderdialog::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
 {
     const std::optional<Foerderfeld> art = feldArt(feld);
-    if (m_pruefungLaeuft || !art)
+    if (!art)
         return;
     const Feldurteil urteil = FoerderfeldVerlassen(*art, Roh(feld), texte());
     SetzeText(feld, Text(urteil.text));
     if (!urteil.angenommen)
-        zurueckweisen(feld, Text(urteil.meldung), grund);
-}
-
-void Foerderdialog::zurueckweisen(QLineEdit* feld, const QString& meldung, Qt::FocusReason grund)
-{
-    m_pruefungLaeuft = true;
-    auto* sperre = new FokusSperre(this, feld);
-    ZeigeMeldung(feld, meldung);
-    feld->setFocus(Qt::OtherFocusReason);
-    feld->selectAll();
-    if (!isActiveWindow())
-        activateWindow();
-    m_pruefungLaeuft = false;
-    if (grund == Qt::MouseFocusReason)
-        sperre->klickVerwerfen();
-    else
-        delete sperre;
+        FeldAblehnen(feld, Text(urteil.meldung), grund, Text(urteil.textNachMeldung));
 }

@@ -1,8 +1,9 @@
 // The dialog "Förderdarlehen" of the financing plan: the inputs of a
 // promotional loan with repayment-free start years. Each field is checked
 // when it is left, by the rules of engine/Foerderdarlehen.h, and a value its
-// check rejects is answered with the program's rejection (the field turns
-// red, the message names the range, the focus goes back into the field).
+// check rejects is answered with the program's rejection sequence
+// (teile/Feldablehnung.h: the field turns red, the message names the range,
+// the focus goes back into the field).
 // "OK" checks the inputs as a whole once more and closes the dialog with
 // them; "Abbrechen" and Escape close it without. The dialog is modal to the
 // plan's window and keeps nothing between openings but its place.
@@ -50,9 +51,7 @@ private:
     QLineEdit* feldFuer(Foerderfeld f) const;
     void feldBetreten(QLineEdit* feld);
     void feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
-    void zurueckweisen(QLineEdit* feld, const QString& meldung, Qt::FocusReason grund);
     Foerdertexte texte() const;
 
     std::unique_ptr<Ui::Foerderdialog> m_ui;
-    bool m_pruefungLaeuft = false; // a rejection message is on screen
 };

@@ -197,7 +197,6 @@ private:
 
     // Private state of the regions goes below, each in its block.
     // -- Inputs
-    bool m_pruefungLaeuft = false;                           // a field's rejection message is on screen
     Qt::FocusReason m_austrittsGrund = Qt::OtherFocusReason; // how the field being left lost the focus
     QLineEdit* m_klickMarkieren = nullptr; // entered by a click: select its text once the click is through
     QWidgetList vorgabenReihe() const;     // the controls of the group in their focus order
@@ -206,7 +205,6 @@ private:
     bool Edit1KeyPress(QWidget* feld, int taste);
     bool RxSpinEdit3KeyPress(QWidget* feld, int taste);
     void FokusWeiter(QWidget* von, bool vorwaerts);
-    void FeldZurueckweisen(QLineEdit* feld, const QString& meldung, const QString& textDanach);
     bool VorgabeTaste(QWidget* control, QKeyEvent* taste);
     bool VorgabeBetreten(QLineEdit* feld, QFocusEvent* event);
     bool VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEvent* event);

@@ -13,6 +13,7 @@
 
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
+#include "teile/Feldablehnung.h"
 #include "teile/FokusSperre.h"
 #include "teile/Glyphen.h"
 #include "teile/SpinEdit.h"
@@ -185,7 +186,7 @@ bool TRechnerForm::VorgabeTaste(QWidget* control, QKeyEvent* taste)
 bool TRechnerForm::VorgabeBetreten(QLineEdit* feld, QFocusEvent* event)
 {
     const auto grund = event->reason();
-    if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !feld || !IstFeldwechsel(grund))
         return false;
     // The field's own handling first (caret, selection on Tab), then the
     // entry formatting.
@@ -203,7 +204,7 @@ bool TRechnerForm::VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEve
     const auto grund = event->reason();
     if (control == m_klickMarkieren)
         m_klickMarkieren = nullptr;
-    if (m_pruefungLaeuft || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !IstFeldwechsel(grund))
         return false;
     // Leaving means moving to another control of this window; losing the
     // focus to nothing (the window closes) is not leaving.

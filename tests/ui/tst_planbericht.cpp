@@ -6,6 +6,7 @@
 // below the footer's top or beyond the band's width, Ctrl+C in the preview,
 // and the pages written as a PDF file.
 #include "Testhilfen.h"
+#include "engine/Ausblick.h"
 #include "engine/Finanzierungsplan.h"
 #include "engine/Restschuldmodul2.h"
 #include "engine/Tilgungsplantext.h"
@@ -219,7 +220,10 @@ void PlanberichtTest::seitenAusDemFenster()
     // F2 afterwards shows the schedule again, whose rows Ctrl+C copies.
     m_f->Berechnungdrucken1Click();
     vorschau->TilgungsplanKopieren();
-    QCOMPARE(QApplication::clipboard()->text(), Text(TilgungsplanAlsText(TilgungsplanZeilen(Berechnung))));
+    const Ausblicktexte ausblick =
+        AusblicktexteBerechnen(AusblickBerechnen(Berechnung, m_f->anschlussvorgaben()));
+    QCOMPARE(QApplication::clipboard()->text(),
+             Text(TilgungsplanAlsText(TilgungsplanZeilen(Berechnung, ausblick))));
     vorschau->hide();
 }
 

@@ -115,7 +115,7 @@ bool ZulageTest::ausfuehren(const std::function<void()>& imDialog)
         if (aktiv)
             imDialog();
         if (m_form->isVisible())
-            QTest::mouseClick(abbrechen(), Qt::LeftButton);
+            Klicke(abbrechen());
         if (m_form->isVisible())
             m_form->reject();
     });
@@ -305,7 +305,7 @@ void ZulageTest::ausfuehrenBehaeltZustand()
     QVERIFY(ausfuehren([&] {
         fokusImObjekt = objekt()->hasFocus();
         eingeben(0, u"2"_s, true, true);
-        QTest::mouseClick(ok(), Qt::LeftButton);
+        Klicke(ok());
     }));
     QVERIFY(fokusImObjekt);
     QCOMPARE(m_form->Foerderung, 8900.0);
@@ -319,7 +319,7 @@ void ZulageTest::ausfuehrenBehaeltZustand()
         gesehen = anzeige();
         QVERIFY(heizungBox()->isChecked());
         QCOMPARE(kinderFeld()->value(), 2);
-        QTest::mouseClick(abbrechen(), Qt::LeftButton);
+        Klicke(abbrechen());
     }));
     QVERIFY(fokusImObjekt);
     QCOMPARE(gesehen, (QStringList{u"5.000,00 DM"_s, u"3.000,00 DM"_s, u"500,00 DM"_s, u"400,00 DM"_s,
@@ -343,7 +343,7 @@ void ZulageTest::okOhneFoerderungNichtMoeglich()
     // before the click lands.
     bool offen = false;
     QVERIFY(!ausfuehren([&] {
-        QTest::mouseClick(ok(), Qt::LeftButton);
+        Klicke(ok());
         offen = m_form->isVisible();
     }));
     QVERIFY(offen);
