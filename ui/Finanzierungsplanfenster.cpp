@@ -134,6 +134,8 @@ Finanzierungsplanfenster::Finanzierungsplanfenster(QWidget* parent)
         t->horizontalHeader()->setFixedHeight(2 * fontMetrics().height() + 8);
     }
     bausteine->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // The rows are named by their first column; no row numbers beside them.
+    bausteine->verticalHeader()->setVisible(false);
     m_ui->Belastungstabelle->verticalHeader()->setVisible(false);
     m_ui->Belastungstabelle->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
