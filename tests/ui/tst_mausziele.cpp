@@ -262,9 +262,11 @@ QStringList MauszieleTest::pruefen(QWidget* fenster, const QStringList& klickbar
         else if (!QTest::qWaitFor([&] { return memo() == erwartet; }, 500))
             probleme << u"Über %1 zeigt \"Hinweise\" \"%2\" statt \"%3\""_s.arg(Name(w), memo(), erwartet);
     }
-    for (const auto& [anderes, ort] : std::as_const(beiseite)) {
+    for (const auto& platz : std::as_const(beiseite)) {
+        QWidget* anderes = platz.first;
+        const QPoint ort = platz.second;
         anderes->move(ort);
-        if (!QTest::qWaitFor([&] { return anderes->windowHandle()->framePosition() == ort; }))
+        if (!QTest::qWaitFor([anderes, ort] { return anderes->windowHandle()->framePosition() == ort; }))
             probleme << u"%1 kehrt nicht zurück"_s.arg(Name(anderes));
     }
     return probleme;
