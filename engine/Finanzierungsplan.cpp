@@ -135,7 +135,7 @@ Bausteinverlauf AnnuitaetenVerlauf(const Angebot& a)
     MarkenEinsetzen(*b, e);
     VorgabenUebernehmen(*b, e.Felder, e.StartMonat, e.StartJahr);
     BerechnungAusfuehren(*b);
-    const Ausblick& ausblick = a.Zahlen.Ausblick;
+    const Ausblick& ausblick = a.Zahlen.Ausblickwerte;
     v.Zinsbindungsmonate = int{b->Zinsbindung} * 12;
     v.Auszahlung = ausblick.Auszahlungsbetrag;
     v.Darlehensbetrag = b->Darlehensbetrag;
@@ -220,7 +220,7 @@ double RestschuldBei(const Bausteinverlauf& v, int monat)
 double ZinsenInsgesamtDes(const Baustein& b)
 {
     if (const auto* a = std::get_if<Angebot>(&b.Darlehen))
-        return a->Zahlen.Ausblick.ZinsenInsgesamt;
+        return a->Zahlen.Ausblickwerte.ZinsenInsgesamt;
     return std::get<Foerderdarlehen>(b.Darlehen).Zahlen.ZinsenInsgesamt;
 }
 
@@ -568,8 +568,8 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
         case Bausteinspalte::EffektiverJahreszins:
             return Zellentext(Vergleichszeile::EffektiverJahreszins, *a);
         case Bausteinspalte::SchuldenfreiIm:
-            return IstGetilgt(n.Ausblick.Art) ? Zellentext(Vergleichszeile::SchuldenfreiIm, *a)
-                                              : Zellentext(Vergleichszeile::Gesamtlaufzeit, *a);
+            return IstGetilgt(n.Ausblickwerte.Art) ? Zellentext(Vergleichszeile::SchuldenfreiIm, *a)
+                                                   : Zellentext(Vergleichszeile::Gesamtlaufzeit, *a);
         default:
             break;
         }

@@ -68,8 +68,7 @@ void SpinEdit::setMinValue(int wert)
     m_min = wert;
     // A value set earlier is brought into the new bounds; a text that is not
     // a number stays as it is and now reads as the new minimum.
-    if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
-        setValue(*zahl);
+    eingabeBegrenzen();
     textGeaendert(lineEdit()->text());
     // The arrows show whether a step is possible.
     update();
@@ -79,8 +78,8 @@ void SpinEdit::setMinValue(int wert)
 void SpinEdit::setMaxValue(int wert)
 {
     m_max = wert;
-    if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
-        setValue(*zahl);
+    eingabeBegrenzen();
+    textGeaendert(lineEdit()->text());
     update();
     emit grenzenGeaendert();
 }
@@ -137,10 +136,15 @@ QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const
     return GanzeZahl(input) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-void SpinEdit::focusOutEvent(QFocusEvent* event)
+void SpinEdit::eingabeBegrenzen()
 {
     if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
         setValue(*zahl);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    eingabeBegrenzen();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -160,7 +164,11 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::textGeaendert(const QString& text)
 {
-    const int wert = GanzeZahl(text).value_or(m_min);
+    if (const int getippt = GanzeZahl(text).value_or(m_min); getippt != m_getippt) {
+        m_getippt = getippt;
+        emit getipptGeaendert(getippt);
+    }
+    const int wert = begrenzt(GanzeZahl(text).value_or(m_min));
     if (wert == m_letzterWert)
         return;
     m_letzterWert = wert;

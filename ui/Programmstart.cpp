@@ -79,7 +79,7 @@ Programmfenster ProgrammStarten(QApplication& app)
     fenster.Vergleich = std::make_unique<Angebotsvergleich>();
     TRechnerForm* rechner = fenster.RechnerForm.get();
     fenster.Vergleich->setHauptfenster(
-        [rechner] { return rechner->aktuellesAngebot(); },
+        [rechner] { return rechner->bestaetigtesAngebot(); },
         [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
 
     Helferfenster helfer;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class RechnerForm;
@@ -108,7 +109,7 @@ public:
 
     // Inputs
     void Edit1Enter(QLineEdit* feld, bool perTastatur);
-    void Edit1Exit(QLineEdit* feld);
+    bool Edit1Exit(QLineEdit* feld); // true when the value is accepted
     void ComboBox1Exit();
     void RxSpinEdit3Exit();
     void SpeedButton3Click();
@@ -145,9 +146,18 @@ public:
     TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
     TDF* df() const { return m_helfer.DF; }
 
+    // The control of the group "Vorgaben" that holds the window's focus is
+    // finished as leaving it would finish it (a click into another window
+    // leaves no field): its value checked, brought into its bounds or
+    // rejected with the message and the focus back in it, and calculated
+    // when accepted. True when every input of the group is accepted, so
+    // that what the window holds may be taken elsewhere.
+    bool EingabeAbschliessen();
+
     // The outlook tab and the comparison of offers.
     Anschlussvorgaben anschlussvorgaben() const;             // the follow-up inputs of the tab
     Angebot aktuellesAngebot() const;                        // the last calculation as an offer
+    std::optional<Angebot> bestaetigtesAngebot();            // the same once the input is finished, else none
     void AngebotEinsetzen(const Angebotseingaben& eingaben); // puts an offer back and calculates it
     void VergleichZeigen();                                  // F3 and "Angebote vergleichen …"
     void PlanZeigen();                                       // F4 and "Finanzierungsplan …"

@@ -18,6 +18,7 @@
 #include "teile/Glyphen.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
+#include "ui/Ausblickseite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -280,6 +281,32 @@ bool TRechnerForm::RxSpinEdit3KeyPress(QWidget* feld, int taste)
 {
     // The payout year is the last control: Enter goes round to the loan amount.
     return Edit1KeyPress(feld, taste);
+}
+
+bool TRechnerForm::EingabeAbschliessen()
+{
+    if (FeldAblehnungLaeuft())
+        return false;
+    // The window keeps its focus widget while another window is active.
+    QWidget* control = eingabeVon(focusWidget());
+    if (!control)
+        return m_ui->TabSheetAusblick->eingabeAbschliessen();
+    if (control == m_ui->RxSpinEdit3) {
+        m_ui->RxSpinEdit3->eingabeBegrenzen();
+        RxSpinEdit3Exit();
+        return true;
+    }
+    if (control == m_ui->ComboBox4) {
+        ComboBox1Exit();
+        return true;
+    }
+    auto* feld = static_cast<QLineEdit*>(control);
+    if (!Edit1Exit(feld))
+        return false;
+    // The focus is still in the field: it shows its value ready to be typed
+    // over, as when it is entered by keyboard.
+    Edit1Enter(feld, true);
+    return true;
 }
 
 void TRechnerForm::ComboBox1Exit()

@@ -50,13 +50,13 @@ void TRechnerForm::Edit1Enter(QLineEdit* feld, bool perTastatur)
         feld->selectAll();
 }
 
-void TRechnerForm::Edit1Exit(QLineEdit* feld)
+bool TRechnerForm::Edit1Exit(QLineEdit* feld)
 {
     if (!feld || FeldAblehnungLaeuft())
-        return;
+        return false;
     const std::optional<Feld> art = FeldVon(feld);
     if (!art)
-        return;
+        return false;
 
     // The monthly and the yearly payment are checked against the interest
     // on the loan as the fields stand.
@@ -70,6 +70,7 @@ void TRechnerForm::Edit1Exit(QLineEdit* feld)
         Button2Click();
     else
         FeldAblehnen(feld, Text(urteil.meldung), m_austrittsGrund, Text(urteil.textNachMeldung));
+    return urteil.angenommen;
 }
 
 Zinsbezug TRechnerForm::ZinsDerFelder() const

@@ -138,21 +138,20 @@ void WidgetsTest::spinTippenUndVerlassen_data()
     QTest::addColumn<QString>("textDanach");
     QTest::addColumn<int>("wertDanach");
 
+    // While typing the value is the typed number held to the bounds; leaving
+    // the field puts the bound into its text too.
     QTest::newRow("year above the range")
-        << 1997 << 2020 << u"2050"_s << QList<int>{2, 20, 205, 2050} << u"2020"_s << 2020;
-    QTest::newRow("year below the range")
-        << 1997 << 2020 << u"1900"_s << QList<int>{1, 19, 190, 1900} << u"1997"_s << 1997;
-    QTest::newRow("inside") << 1997 << 2020 << u"2003"_s << QList<int>{2, 20, 200, 2003} << u"2003"_s << 2003;
+        << 1997 << 2020 << u"2050"_s << QList<int>{2020} << u"2020"_s << 2020;
+    QTest::newRow("year below the range") << 1997 << 2020 << u"1900"_s << QList<int>{} << u"1997"_s << 1997;
+    QTest::newRow("inside") << 1997 << 2020 << u"2003"_s << QList<int>{2003} << u"2003"_s << 2003;
+    QTest::newRow("inside, small bounds") << 0 << 100 << u"42"_s << QList<int>{4, 42} << u"42"_s << 42;
     // A lone sign is no number: it reads as the minimum and stays as typed.
     QTest::newRow("only a sign") << 0 << 10 << u"-"_s << QList<int>{} << u"-"_s << 0;
-    QTest::newRow("negative") << 0 << 10 << u"-3"_s << QList<int>{-3} << u"0"_s << 0;
-    QTest::newRow("digits beyond int")
-        << 0 << 10 << u"99999999999"_s
-        << QList<int>{9, 99, 999, 9999, 99999, 999999, 9999999, 99999999, 999999999, INT_MAX} << u"10"_s
-        << 10;
+    QTest::newRow("negative") << 0 << 10 << u"-3"_s << QList<int>{} << u"0"_s << 0;
+    QTest::newRow("digits beyond int") << 0 << 10 << u"99999999999"_s << QList<int>{9, 10} << u"10"_s << 10;
     QTest::newRow("maximum equal to minimum: unlimited")
         << 1 << 1 << u"500"_s << QList<int>{5, 50, 500} << u"500"_s << 500;
-    QTest::newRow("maximum below minimum: the minimum") << 1 << 0 << u"7"_s << QList<int>{7} << u"1"_s << 1;
+    QTest::newRow("maximum below minimum: the minimum") << 1 << 0 << u"7"_s << QList<int>{} << u"1"_s << 1;
 }
 
 void WidgetsTest::spinTippenUndVerlassen()
@@ -184,7 +183,12 @@ void WidgetsTest::spinTippenUndVerlassen()
     QObject kontext;
     connect(spin, &SpinEdit::valueChanged, &kontext,
             [&gesehen](int wert) { gesehen << wert; }); // clazy:exclude=lambda-in-connect
-    QTest::keyClicks(spin, getippt);
+    for (const QChar zeichen : getippt) {
+        QTest::keyClicks(spin, QString(zeichen));
+        // The value never leaves the bounds, the text is as typed.
+        QVERIFY2(spin->value() >= spin->untereGrenze() && spin->value() <= spin->obereGrenze(),
+                 qPrintable(spin->text()));
+    }
     QCOMPARE(gesehen, werteBeimTippen);
     QCOMPARE(spin->text(), getippt);
 
@@ -684,7 +688,8 @@ void WidgetsTest::platzImFreien()
 
 void WidgetsTest::nebenFensterWoPlatzIst()
 {
-    // Beside the neighbour where the free area has room, else centred.
+    // Beside the neighbour where the free area has room, else where it
+    // covers the least of it, else centred.
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget nachbar;
     nachbar.setGeometry(frei.x() + 10, frei.y() + 10, 300, 200);
@@ -702,6 +707,14 @@ void WidgetsTest::nebenFensterWoPlatzIst()
     nachbar.move(frei.right() - nachbar.frameGeometry().width() + 1, frei.y() + 10);
     NebenFenster(&fenster, &nachbar);
     QCOMPARE(fenster.frameGeometry().right(), nachbar.frameGeometry().left() - 1);
+
+    // No side has room: the place that covers the least of the neighbour,
+    // here below it at the bottom edge of the free area.
+    nachbar.setGeometry(frei.adjusted(50, 50, -50, -50));
+    QTest::qWait(0);
+    NebenFenster(&fenster, &nachbar);
+    QCOMPARE(fenster.frameGeometry().bottom(), frei.bottom());
+    QCOMPARE(fenster.frameGeometry().left(), nachbar.frameGeometry().left());
 
     // The neighbour covering the free area: centred on it.
     nachbar.setGeometry(frei);

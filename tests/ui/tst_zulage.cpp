@@ -242,7 +242,10 @@ void ZulageTest::kinderGetipptUndBegrenzt()
     kinder->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kinder, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(kinder, u"15"_s);
-    // The amounts follow the typed number while the field is edited.
+    // The amounts follow the typed number while the field is edited; the
+    // field's value stays within its bounds.
+    QCOMPARE(kinder->text(), u"15"_s);
+    QCOMPARE(kinder->value(), 10);
     QCOMPARE(betrag("Label9"), u"22.500,00 DM"_s);
     QCOMPARE(betrag("Label11"), u"27.500,00 DM"_s);
     QVERIFY(m_form->isVisible());
