@@ -176,9 +176,11 @@ Finanzierungsplanfenster::~Finanzierungsplanfenster()
     KinderVerbindungenTrennen(this);
 }
 
-void Finanzierungsplanfenster::setHauptfenster(Holen holen, Einsetzen einsetzen, const QWidget* hauptfenster)
+void Finanzierungsplanfenster::setHauptfenster(Holen holen, Stand stand, Einsetzen einsetzen,
+                                               const QWidget* hauptfenster)
 {
     m_holen = std::move(holen);
+    m_stand = std::move(stand);
     m_einsetzen = std::move(einsetzen);
     m_hauptfenster = hauptfenster;
 }
@@ -232,8 +234,12 @@ void Finanzierungsplanfenster::UebernehmenClick()
         SechsterBausteinAbgelehnt(this);
         return;
     }
+    // The main window's input is checked before anything is stored.
+    const std::optional<Angebot> angebot = m_holen();
+    if (!angebot)
+        return;
     Baustein b =
-        AnnuitaetenBaustein(VorgabeBezeichnung(m_plan, Bausteinart::Annuitaetendarlehen), m_holen().Eingaben);
+        AnnuitaetenBaustein(VorgabeBezeichnung(m_plan, Bausteinart::Annuitaetendarlehen), angebot->Eingaben);
     if (!BausteinHinzufuegen(m_plan, std::move(b))) {
         SechsterBausteinAbgelehnt(this);
         return;
@@ -256,10 +262,13 @@ void Finanzierungsplanfenster::ErsetzenClick()
     const int zeile = gewaehlteZeile();
     if (zeile < 0 || !m_holen)
         return;
-    Baustein& alt = m_plan.Bausteine[static_cast<size_t>(zeile)];
-    if (ArtDes(alt) != Bausteinart::Annuitaetendarlehen)
+    if (ArtDes(m_plan.Bausteine[static_cast<size_t>(zeile)]) != Bausteinart::Annuitaetendarlehen)
         return;
-    alt = AnnuitaetenBaustein(alt.Bezeichnung, m_holen().Eingaben);
+    const std::optional<Angebot> angebot = m_holen();
+    if (!angebot)
+        return;
+    Baustein& alt = m_plan.Bausteine[static_cast<size_t>(zeile)];
+    alt = AnnuitaetenBaustein(alt.Bezeichnung, angebot->Eingaben);
     planZeigen();
     waehle(zeile);
 }
@@ -292,7 +301,7 @@ void Finanzierungsplanfenster::dialogOeffnen(int zeile)
     m_dialogZeile = zeile;
     if (zeile < 0) {
         // A new loan pays out in the main window's payout month.
-        const Angebotseingaben haupt = m_holen ? m_holen().Eingaben : Angebotseingaben{};
+        const Angebotseingaben haupt = m_stand ? m_stand() : Angebotseingaben{};
         m_dialog->setWindowTitle(u"Förderdarlehen hinzufügen"_s);
         m_dialog->setzen(Text(VorgabeBezeichnung(m_plan, Bausteinart::Foerderdarlehen)),
                          FoerdereingabenVorgabe(haupt.StartMonat, haupt.StartJahr));

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Finanzierungsplanfenster;
@@ -39,8 +40,13 @@ class Finanzierungsplanfenster final : public QWidget
     Q_DISABLE_COPY_MOVE(Finanzierungsplanfenster)
 
 public:
-    // The main window's current calculation as an offer.
-    using Holen = std::function<Angebot()>;
+    // The main window's current calculation as an offer, once its input is
+    // finished (a field being typed into is left and checked); none when a
+    // check rejects it.
+    using Holen = std::function<std::optional<Angebot>()>;
+    // The main window's inputs as they stand, unchecked (the payout month a
+    // new promotional loan starts from).
+    using Stand = std::function<Angebotseingaben()>;
     // Puts an offer's inputs into the main window and calculates them.
     using Einsetzen = std::function<void(const Angebotseingaben&)>;
 
@@ -49,7 +55,7 @@ public:
 
     // How the window reaches the main window (placed beside it) and the
     // print preview; set once, right after it is made.
-    void setHauptfenster(Holen holen, Einsetzen einsetzen, const QWidget* hauptfenster);
+    void setHauptfenster(Holen holen, Stand stand, Einsetzen einsetzen, const QWidget* hauptfenster);
     void setVorschau(TVorSchauForm* vorschau) { m_vorschau = vorschau; }
 
     // Shows the window in front, without making it modal.
@@ -94,6 +100,7 @@ private:
     Finanzierungsplan m_plan;
     Planergebnis m_ergebnis;
     Holen m_holen;
+    Stand m_stand;
     Einsetzen m_einsetzen;
     const QWidget* m_hauptfenster = nullptr;
     TVorSchauForm* m_vorschau = nullptr;

@@ -96,7 +96,8 @@ Programmfenster ProgrammStarten(QApplication& app)
         if (!bedarf->Plan) {
             bedarf->Plan = std::make_unique<Finanzierungsplanfenster>();
             bedarf->Plan->setHauptfenster(
-                [rechner] { return rechner->aktuellesAngebot(); },
+                [rechner] { return rechner->bestaetigtesAngebot(); },
+                [rechner] { return rechner->aktuellesAngebot().Eingaben; },
                 [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); }, rechner);
             bedarf->Plan->setVorschau(vorschau);
         }

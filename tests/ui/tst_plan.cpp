@@ -87,6 +87,7 @@ private slots:
     void erstBeimOeffnen();
     void warentestBeispiel();
     void ersetzenUndZurueckholen();
+    void unfertigeEingabeNichtUebernommen();
     void entfernenNachFrage();
     void sechsterBaustein();
     void foerderdarlehenHinzufuegenUndBearbeiten();
@@ -317,6 +318,31 @@ void PlanTest::ersetzenUndZurueckholen()
     QCOMPARE(m_f->aktuellesAngebot(), std::get<Angebot>(zweiter.Darlehen));
     // Taking back changes nothing in the plan.
     QCOMPARE(m_p->plan().Bausteine[1], zweiter);
+}
+
+void PlanTest::unfertigeEingabeNichtUebernommen()
+{
+    // A rate typed into the main window and not yet left is checked first:
+    // 25 % is refused there, and nothing reaches the plan.
+    m_f->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_f; }));
+    feld("Edit3")->setFocus(Qt::TabFocusReason);
+    feld("Edit3")->selectAll();
+    QTest::keyClicks(feld("Edit3"), u"25"_s);
+    m_p->Zeigen();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_p; }));
+    Klicke(knopf("Uebernehmen"));
+    QCOMPARE(m_meldungen.size(), 1);
+    QVERIFY(m_p->plan().Bausteine.empty());
+    // Typed anew and taken: the value the field accepts.
+    m_meldungen.clear();
+    feld("Edit3")->setText(u"4"_s);
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_p || m_p->isActiveWindow(); }));
+    m_p->Zeigen();
+    Klicke(knopf("Uebernehmen"));
+    QCOMPARE(m_meldungen, QStringList());
+    QCOMPARE(m_p->plan().Bausteine.size(), size_t(1));
+    QCOMPARE(bausteine()->item(0, 3)->text(), u"4,00 %"_s);
 }
 
 void PlanTest::entfernenNachFrage()
