@@ -17,14 +17,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The largest payment a file holds, in Pfennig: whole numbers up to here
-// are exact in a double, so that the amount reads back to its text.
-constexpr int64_t PfennigHoechstens = 999'999'999'999'999;
+// Whole Pfennig up to here are exact in a double and written as whole
+// numbers; a payment beyond (the window takes any payment that covers the
+// interest) is written as a number in exponent form, whole as well, up to
+// PfennigGroesstenfalls.
+constexpr int64_t PfennigGenau = 999'999'999'999'999;
+constexpr double PfennigGroesstenfalls = 1e306;
 // A special repayment the engine can still run with (below 2^31 DM).
 constexpr int64_t SonderbetragHoechstens = 214'748'364'799;
 // Nesting deeper than this is no file of this program (it nests three deep).
 constexpr std::size_t TiefeHoechstens = 16;
-constexpr std::string_view ZeichenVorne = "\xe2\x80\x9e"; // „
+constexpr std::string_view ZeichenVorne = "\xe2\x80\x9e";  // „
 constexpr std::string_view ZeichenHinten = "\xe2\x80\x9c"; // “
 
 std::string Zitat(std::string_view text)
@@ -69,6 +72,36 @@ constexpr Dateifeld Vorgabefelder[] = {
     {Feld::AnschlussTilgung, Feldart::Text, "AnschlussTilgung", "anf. Tilgung in %"},
 };
 
+// The fields of a promotional loan, in the dialog's order (the fixed term
+// and the free years are checked against the Laufzeit before them).
+struct Foerderdateifeld
+{
+    Foerderfeld feld;
+    Feldart art;
+    const char* schluessel;
+    std::string Foerdertexte::*text;
+};
+
+constexpr Foerderdateifeld Foerderfelder[] = {
+    {Foerderfeld::Darlehensbetrag, Feldart::Pfennig, "Darlehensbetrag_Pfennig",
+     &Foerdertexte::Darlehensbetrag},
+    {Foerderfeld::Auszahlungskurs, Feldart::Text, "Auszahlungskurs", &Foerdertexte::Auszahlungskurs},
+    {Foerderfeld::Sollzins, Feldart::Text, "Sollzins", &Foerdertexte::Sollzins},
+    {Foerderfeld::Laufzeit, Feldart::Jahre, "Laufzeit_Jahre", &Foerdertexte::Laufzeit},
+    {Foerderfeld::TilgungsfreieJahre, Feldart::Jahre, "TilgungsfreieJahre",
+     &Foerdertexte::TilgungsfreieJahre},
+    {Foerderfeld::Zinsbindung, Feldart::Jahre, "Zinsbindung_Jahre", &Foerdertexte::Zinsbindung},
+    {Foerderfeld::Anschlusszins, Feldart::Text, "Anschlusszins", &Foerdertexte::Anschlusszins},
+};
+
+// A promotional loan's amount and years are held in a file up to here (its
+// dialog's check then takes them).
+constexpr int64_t FoerderPfennigHoechstens = 999'999'999;
+constexpr int64_t FoerderJahreHoechstens = 99;
+
+constexpr std::string_view Annuitaetenart = "Annuitätendarlehen";
+constexpr std::string_view Foerderart = "Förderdarlehen";
+
 // The text of a field in the inputs (the follow-up fields are no part of
 // the group's texts).
 template <class Eingaben> auto& TextDes(Eingaben& e, Feld feld)
@@ -102,12 +135,12 @@ template <class Eingaben> auto& TextDes(Eingaben& e, Feld feld)
 // or the rate changes afterwards.
 constexpr Zinsbezug OhneZinsgrenze{0.0, 0.0};
 
-int64_t PfennigHoechstensFuer(Feld feld)
+double PfennigHoechstensFuer(Feld feld)
 {
     const double obergrenze = RegelFuer(feld).obergrenze;
     if (std::isfinite(obergrenze))
-        return static_cast<int64_t>(std::llround(obergrenze * 100.0));
-    return PfennigHoechstens;
+        return static_cast<double>(std::llround(obergrenze * 100.0));
+    return PfennigGroesstenfalls;
 }
 
 // What a field accepts, as the message names it.
@@ -116,16 +149,15 @@ std::string Erlaubt(const Dateifeld& f)
     const Feldregel& regel = RegelFuer(f.feld);
     switch (f.art) {
     case Feldart::Pfennig:
-        return "0 bis " + std::to_string(PfennigHoechstensFuer(f.feld)) + " Pfennig (0: leer)";
+        if (!std::isfinite(regel.obergrenze))
+            return "ganze Pfennig von 0 bis 1e306 (0: leer)";
+        return "0 bis " + std::to_string(std::llround(PfennigHoechstensFuer(f.feld))) + " Pfennig (0: leer)";
     case Feldart::Jahre:
         return "0 bis " + Grenze(regel.obergrenze) + " Jahre (0: leer)";
     case Feldart::Text:
         break;
     }
-    std::string text = Grenze(regel.untergrenze) + " % bis " + Grenze(regel.obergrenze) + " %";
-    if (regel.nullErlaubt)
-        text += " oder leer";
-    return text;
+    return Grenze(regel.untergrenze) + " % bis " + Grenze(regel.obergrenze) + " % oder leer";
 }
 
 // The value as the message quotes it: a text as it stands, anything else
@@ -231,8 +263,8 @@ public:
 
     void falscheArt(const char* schluessel, const Ort& ort, const Json& wert, const char* erwartet)
     {
-        scheitern("enthält " + ort.in + "im Feld " + Zitat(schluessel) + " den Wert " + Zitat(Wertzitat(wert)) +
-                  "; erwartet ist " + erwartet + ".");
+        scheitern("enthält " + ort.in + "im Feld " + Zitat(schluessel) + " den Wert " +
+                  Zitat(Wertzitat(wert)) + "; erwartet ist " + erwartet + ".");
     }
 
     void ausserhalb(const std::string& name, const Ort& ort, const Json& wert, const std::string& erlaubt)
@@ -243,7 +275,8 @@ public:
 
     // A whole number within [von, bis]; none (and the fault) otherwise.
     std::optional<int64_t> ganzzahl(const Json& objekt, const char* schluessel, const Ort& ort,
-                                    const std::string& name, int64_t von, int64_t bis, const std::string& erlaubt)
+                                    const std::string& name, int64_t von, int64_t bis,
+                                    const std::string& erlaubt)
     {
         const Json* wert = feld(objekt, schluessel, ort);
         if (!wert)
@@ -252,15 +285,20 @@ public:
     }
 
     std::optional<int64_t> ganzzahl(const Json* wert, const char* schluessel, const Ort& ort,
-                                    const std::string& name, int64_t von, int64_t bis, const std::string& erlaubt)
+                                    const std::string& name, int64_t von, int64_t bis,
+                                    const std::string& erlaubt)
     {
         if (!wert->is_number()) {
             falscheArt(schluessel, ort, *wert, "eine ganze Zahl");
             return std::nullopt;
         }
-        if (wert->is_number_unsigned() && wert->get<uint64_t>() <= static_cast<uint64_t>(bis))
-            return static_cast<int64_t>(wert->get<uint64_t>());
-        if (wert->is_number_integer() && !wert->is_number_unsigned()) {
+        // A whole number beyond the 64 bits comes as an unsigned one or as
+        // a floating one, which is no whole count here.
+        const bool ganz =
+            wert->is_number_integer() &&
+            (!wert->is_number_unsigned() ||
+             wert->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+        if (ganz) {
             const auto n = wert->get<int64_t>();
             if (n >= von && n <= bis)
                 return n;
@@ -269,7 +307,25 @@ public:
         return std::nullopt;
     }
 
+    // A whole number of Pfennig from 0 to `bis`, also one in exponent form.
+    std::optional<double> pfennig(const Json* wert, const char* schluessel, const Ort& ort,
+                                  const std::string& name, double bis, const std::string& erlaubt)
+    {
+        if (!wert->is_number()) {
+            falscheArt(schluessel, ort, *wert, "eine ganze Zahl");
+            return std::nullopt;
+        }
+        const double n = wert->get<double>();
+        if (std::isfinite(n) && n >= 0.0 && n <= bis && std::floor(n) == n)
+            return n;
+        ausserhalb(name, ort, *wert, erlaubt);
+        return std::nullopt;
+    }
+
     std::optional<Angebotseingaben> eingaben(const Json& objekt, const Ort& ort);
+    std::optional<Foerdereingaben> foerdereingaben(const Json& objekt, const Ort& ort);
+    std::optional<Planbausteineingaben> baustein(const Json& objekt, const Ort& ort);
+    std::optional<std::pair<uint16_t, uint16_t>> auszahlung(const Json& objekt, const Ort& ort);
 
 private:
     bool vorgabe(const Json& objekt, const Dateifeld& f, const Ort& ort, Angebotseingaben& e);
@@ -288,19 +344,20 @@ bool Leser::vorgabe(const Json& objekt, const Dateifeld& f, const Ort& ort, Ange
         wert = feld(objekt, f.schluessel, ort);
         if (!wert)
             return false;
-        const std::optional<int64_t> pfennig =
-            ganzzahl(wert, f.schluessel, ort, f.name, 0, PfennigHoechstensFuer(f.feld), Erlaubt(f));
-        if (!pfennig)
+        const std::optional<double> betrag =
+            pfennig(wert, f.schluessel, ort, f.name, PfennigHoechstensFuer(f.feld), Erlaubt(f));
+        if (!betrag)
             return false;
-        text = *pfennig == 0 ? std::string() : FormatWaehrung(static_cast<double>(*pfennig) / 100.0);
+        text = *betrag == 0.0 ? std::string() : FormatWaehrung(*betrag / 100.0);
         break;
     }
     case Feldart::Jahre: {
         wert = feld(objekt, f.schluessel, ort);
         if (!wert)
             return false;
-        const std::optional<int64_t> jahre = ganzzahl(
-            wert, f.schluessel, ort, f.name, 0, static_cast<int64_t>(RegelFuer(f.feld).obergrenze), Erlaubt(f));
+        const std::optional<int64_t> jahre =
+            ganzzahl(wert, f.schluessel, ort, f.name, 0, static_cast<int64_t>(RegelFuer(f.feld).obergrenze),
+                     Erlaubt(f));
         if (!jahre)
             return false;
         text = *jahre == 0 ? std::string() : std::to_string(*jahre);
@@ -319,8 +376,11 @@ bool Leser::vorgabe(const Json& objekt, const Dateifeld& f, const Ort& ort, Ange
     }
     // The text goes through its field's check as a typed one does; the
     // field then shows it as it does once it is left.
+    // An empty field is the state the fields start in, which the calculate
+    // operation takes as no value; a field's check refuses it only when the
+    // user leaves the field empty.
     const Feldurteil urteil = FeldVerlassen(f.feld, text, OhneZinsgrenze);
-    if (!urteil.angenommen) {
+    if (!urteil.angenommen && !text.empty()) {
         ausserhalb(f.name, ort, *wert, Erlaubt(f));
         return false;
     }
@@ -350,7 +410,8 @@ bool Leser::marken(const Json& objekt, const Ort& ort, Angebotseingaben& e)
         }
         const std::optional<int64_t> monat =
             ganzzahl(marke, "Monat", markenort, "Monat", 0, MonateAnzahl - 1,
-                     "0 bis " + std::to_string(MonateAnzahl - 1) + " (die Monate der Tabelle vom Auszahlungsmonat an)");
+                     "0 bis " + std::to_string(MonateAnzahl - 1) +
+                         " (die Monate der Tabelle vom Auszahlungsmonat an)");
         if (!monat)
             return false;
         const auto i = static_cast<std::size_t>(*monat);
@@ -373,9 +434,9 @@ bool Leser::marken(const Json& objekt, const Ort& ort, Angebotseingaben& e)
             return false;
         if (sonder->is_null())
             continue;
-        const std::optional<int64_t> pfennig =
-            ganzzahl(sonder, "Sondertilgung_Pfennig", markenort, "Sondertilgung_Pfennig", 0, SonderbetragHoechstens,
-                     "0 bis " + std::to_string(SonderbetragHoechstens) + " Pfennig oder null (keine)");
+        const std::optional<int64_t> pfennig = ganzzahl(
+            sonder, "Sondertilgung_Pfennig", markenort, "Sondertilgung_Pfennig", 0, SonderbetragHoechstens,
+            "0 bis " + std::to_string(SonderbetragHoechstens) + " Pfennig oder null (keine)");
         if (!pfennig)
             return false;
         m.Sondertilgung = true;
@@ -395,20 +456,139 @@ std::optional<Angebotseingaben> Leser::eingaben(const Json& objekt, const Ort& o
     for (const Dateifeld& f : Vorgabefelder)
         if (!vorgabe(objekt, f, ort, e))
             return std::nullopt;
-    const std::optional<int64_t> monat =
-        ganzzahl(objekt, "Auszahlungsmonat", ort, "Auszahlungsmonat", 1, 12, "1 bis 12 (Januar bis Dezember)");
-    if (!monat)
+    const auto start = auszahlung(objekt, ort);
+    if (!start)
         return std::nullopt;
-    const std::optional<int64_t> jahr =
-        ganzzahl(objekt, "Auszahlungsjahr", ort, "Auszahlungsjahr", ErstesAuszahlungsjahr, LetztesAuszahlungsjahr,
-                 std::to_string(ErstesAuszahlungsjahr) + " bis " + std::to_string(LetztesAuszahlungsjahr));
-    if (!jahr)
-        return std::nullopt;
-    e.StartMonat = static_cast<uint16_t>(*monat - 1);
-    e.StartJahr = static_cast<uint16_t>(*jahr);
+    e.StartMonat = start->first;
+    e.StartJahr = start->second;
     if (!marken(objekt, ort, e))
         return std::nullopt;
     return e;
+}
+
+std::optional<std::pair<uint16_t, uint16_t>> Leser::auszahlung(const Json& objekt, const Ort& ort)
+{
+    const std::optional<int64_t> monat = ganzzahl(objekt, "Auszahlungsmonat", ort, "Auszahlungsmonat", 1, 12,
+                                                  "1 bis 12 (Januar bis Dezember)");
+    if (!monat)
+        return std::nullopt;
+    const std::optional<int64_t> jahr = ganzzahl(
+        objekt, "Auszahlungsjahr", ort, "Auszahlungsjahr", ErstesAuszahlungsjahr, LetztesAuszahlungsjahr,
+        std::to_string(ErstesAuszahlungsjahr) + " bis " + std::to_string(LetztesAuszahlungsjahr));
+    if (!jahr)
+        return std::nullopt;
+    return std::pair{static_cast<uint16_t>(*monat - 1), static_cast<uint16_t>(*jahr)};
+}
+
+std::optional<Foerdereingaben> Leser::foerdereingaben(const Json& objekt, const Ort& ort)
+{
+    if (!objekt.is_object()) {
+        scheitern("enthält " + ort.in + "statt der Eingaben den Wert " + Zitat(Wertzitat(objekt)) + ".");
+        return std::nullopt;
+    }
+    Foerdereingaben e;
+    for (const Foerderdateifeld& f : Foerderfelder) {
+        const Json* wert = feld(objekt, f.schluessel, ort);
+        if (!wert)
+            return std::nullopt;
+        std::string text;
+        switch (f.art) {
+        case Feldart::Pfennig: {
+            const std::optional<int64_t> pfennig =
+                ganzzahl(wert, f.schluessel, ort, Foerderbeschriftung(f.feld), 0, FoerderPfennigHoechstens,
+                         "0 bis " + std::to_string(FoerderPfennigHoechstens) + " Pfennig (0: leer)");
+            if (!pfennig)
+                return std::nullopt;
+            text = *pfennig == 0 ? std::string() : FormatWaehrung(static_cast<double>(*pfennig) / 100.0);
+            break;
+        }
+        case Feldart::Jahre: {
+            const std::optional<int64_t> jahre =
+                ganzzahl(wert, f.schluessel, ort, Foerderbeschriftung(f.feld), 0, FoerderJahreHoechstens,
+                         "0 bis " + std::to_string(FoerderJahreHoechstens) + " Jahre (0: leer)");
+            if (!jahre)
+                return std::nullopt;
+            text = *jahre == 0 ? std::string() : std::to_string(*jahre) + " Jahr(e)";
+            break;
+        }
+        case Feldart::Text:
+            if (!wert->is_string()) {
+                falscheArt(f.schluessel, ort, *wert, "ein Text");
+                return std::nullopt;
+            }
+            text = wert->get<std::string>();
+            break;
+        }
+        // The dialog's own check, with the fields before it as they stand.
+        const Feldurteil urteil = FoerderfeldVerlassen(f.feld, text, e.Felder);
+        if (!urteil.angenommen) {
+            scheitern("enthält " + ort.in + "im Feld " + Zitat(Foerderbeschriftung(f.feld)) + " den Wert " +
+                      Zitat(Wertzitat(*wert)) + ": " + urteil.meldung);
+            return std::nullopt;
+        }
+        e.Felder.*f.text = urteil.text;
+    }
+    const auto start = auszahlung(objekt, ort);
+    if (!start)
+        return std::nullopt;
+    e.StartMonat = start->first;
+    e.StartJahr = start->second;
+    const Json* zahlweise = feld(objekt, "Zahlweise", ort);
+    if (!zahlweise)
+        return std::nullopt;
+    const std::string monatlich = ZahlweiseText(Zahlweise::Monatlich);
+    const std::string vierteljaehrlich = ZahlweiseText(Zahlweise::Vierteljaehrlich);
+    if (zahlweise->is_string() && zahlweise->get<std::string>() == monatlich) {
+        e.Zahlweise = Zahlweise::Monatlich;
+    } else if (zahlweise->is_string() && zahlweise->get<std::string>() == vierteljaehrlich) {
+        e.Zahlweise = Zahlweise::Vierteljaehrlich;
+    } else {
+        ausserhalb("Zahlweise", ort, *zahlweise, Zitat(monatlich) + " und " + Zitat(vierteljaehrlich));
+        return std::nullopt;
+    }
+    // What the dialog's OK refuses is no part of a plan.
+    if (const std::optional<Foerderfehler> fehler = FoerdereingabenPruefen(e)) {
+        scheitern("enthält " + ort.in +
+                  "ein Förderdarlehen, das sein Dialog nicht annimmt: " + fehler->Meldung);
+        return std::nullopt;
+    }
+    return e;
+}
+
+std::optional<Planbausteineingaben> Leser::baustein(const Json& objekt, const Ort& ort)
+{
+    if (!objekt.is_object()) {
+        scheitern("enthält " + ort.in + "statt eines Bausteins den Wert " + Zitat(Wertzitat(objekt)) + ".");
+        return std::nullopt;
+    }
+    Planbausteineingaben b;
+    const Json* bezeichnung = feld(objekt, "Bezeichnung", ort);
+    if (!bezeichnung)
+        return std::nullopt;
+    if (!bezeichnung->is_string()) {
+        falscheArt("Bezeichnung", ort, *bezeichnung, "ein Text");
+        return std::nullopt;
+    }
+    b.Bezeichnung = bezeichnung->get<std::string>();
+    const Json* art = feld(objekt, "Art", ort);
+    const Json* eingaben = art ? feld(objekt, "Eingaben", ort) : nullptr;
+    if (!eingaben)
+        return std::nullopt;
+    if (art->is_string() && art->get<std::string>() == Annuitaetenart) {
+        std::optional<Angebotseingaben> e = this->eingaben(*eingaben, ort);
+        if (!e)
+            return std::nullopt;
+        b.Eingaben = std::move(*e);
+    } else if (art->is_string() && art->get<std::string>() == Foerderart) {
+        std::optional<Foerdereingaben> e = foerdereingaben(*eingaben, ort);
+        if (!e)
+            return std::nullopt;
+        b.Eingaben = std::move(*e);
+    } else {
+        ausserhalb("Art", ort, *art, Zitat(Annuitaetenart) + " und " + Zitat(Foerderart));
+        return std::nullopt;
+    }
+    return b;
 }
 
 // The Pfennig of an amount field's text as the field shows it once left;
@@ -418,9 +598,11 @@ Json PfennigDes(Feld feld, const std::string& text)
 {
     const double v = TextZuZahl(FeldVerlassen(feld, text, OhneZinsgrenze).text);
     const double pfennig = v * 100.0;
-    if (std::isfinite(pfennig) && std::fabs(pfennig) <= static_cast<double>(PfennigHoechstens))
+    if (std::isfinite(pfennig) && std::fabs(pfennig) <= static_cast<double>(PfennigGenau))
         return std::llround(pfennig);
-    return std::isfinite(v) ? Json(v) : Json(text);
+    // Far beyond 2^53 every double is whole; beyond what a double holds the
+    // amount stays in DM, which the reader refuses.
+    return std::isfinite(pfennig) ? Json(std::nearbyint(pfennig)) : Json(v);
 }
 
 Json EingabenAlsJson(const Angebotseingaben& e)
@@ -453,13 +635,41 @@ Json EingabenAlsJson(const Angebotseingaben& e)
         const double pfennig = m.Sonderbetrag * 100.0;
         if (!m.Sondertilgung)
             marke["Sondertilgung_Pfennig"] = nullptr;
-        else if (std::isfinite(pfennig) && std::fabs(pfennig) <= static_cast<double>(PfennigHoechstens))
+        else if (std::isfinite(pfennig) && std::fabs(pfennig) <= static_cast<double>(PfennigGenau))
             marke["Sondertilgung_Pfennig"] = std::llround(pfennig);
         else
             marke["Sondertilgung_Pfennig"] = m.Sonderbetrag;
         marken.push_back(std::move(marke));
     }
     j["Marken"] = std::move(marken);
+    return j;
+}
+
+Json FoerderAlsJson(const Foerdereingaben& e)
+{
+    Json j = Json::object();
+    for (const Foerderdateifeld& f : Foerderfelder) {
+        const std::string& text = e.Felder.*f.text;
+        switch (f.art) {
+        case Feldart::Pfennig: {
+            const double pfennig = TextZuZahl(text) * 100.0;
+            if (std::isfinite(pfennig) && std::fabs(pfennig) <= static_cast<double>(PfennigGenau))
+                j[f.schluessel] = std::llround(pfennig);
+            else
+                j[f.schluessel] = text;
+            break;
+        }
+        case Feldart::Jahre:
+            j[f.schluessel] = TextZuZahl(text) == 0.0 ? 0 : TextZuGanzzahl(text);
+            break;
+        case Feldart::Text:
+            j[f.schluessel] = text;
+            break;
+        }
+    }
+    j["Auszahlungsmonat"] = e.StartMonat + 1;
+    j["Auszahlungsjahr"] = e.StartJahr;
+    j["Zahlweise"] = ZahlweiseText(e.Zahlweise);
     return j;
 }
 
@@ -472,6 +682,12 @@ Ort Angebotsort(std::size_t spalte)
 }
 
 const Ort Wurzelort{"ihr", ""};
+
+Ort Bausteinort(std::size_t nummer)
+{
+    const std::string name = "Baustein " + std::to_string(nummer) + " des Finanzierungsplans";
+    return {"dem " + name, "in " + name + " ", "von " + name};
+}
 
 std::string LesenOderFehler(std::string_view text, Leser& leser, std::optional<Arbeitsstand>& stand)
 {
@@ -488,10 +704,11 @@ std::string LesenOderFehler(std::string_view text, Leser& leser, std::optional<A
     Syntaxpruefung pruefung;
     if (!Json::sax_parse(text, &pruefung)) {
         if (pruefung.zuTief())
-            leser.scheitern("ist keine Zinsolt-Datei: sie ist tiefer verschachtelt, als eine Zinsolt-Datei es ist.");
+            leser.scheitern(
+                "ist keine Zinsolt-Datei: sie ist tiefer verschachtelt, als eine Zinsolt-Datei es ist.");
         else if (pruefung.stelle() >= text.size())
-            leser.scheitern("ist unvollständig: sie endet mitten im Text (nach " + std::to_string(text.size()) +
-                            " Bytes).");
+            leser.scheitern("ist unvollständig: sie endet mitten im Text (nach " +
+                            std::to_string(text.size()) + " Bytes).");
         else
             leser.scheitern("ist keine Zinsolt-Datei: sie ist kein gültiger JSON-Text (Fehler bei Byte " +
                             std::to_string(pruefung.stelle()) + ").");
@@ -512,7 +729,8 @@ std::string LesenOderFehler(std::string_view text, Leser& leser, std::optional<A
         leser.scheitern("ist unvollständig: ihr fehlt das Feld " + Zitat("Version") + ".");
         return leser.fehler();
     }
-    if (version->is_number_unsigned() && version->get<uint64_t>() > static_cast<uint64_t>(ArbeitsdateiVersion)) {
+    if (version->is_number_unsigned() &&
+        version->get<uint64_t>() > static_cast<uint64_t>(ArbeitsdateiVersion)) {
         leser.scheitern("wurde von einer neueren Zinsolt-Version geschrieben (Dateiversion " +
                         Wertzitat(*version) + "); diese Version liest Dateien bis zur Version " +
                         std::to_string(ArbeitsdateiVersion) + ".");
@@ -536,7 +754,8 @@ std::string LesenOderFehler(std::string_view text, Leser& leser, std::optional<A
     if (!angebote)
         return leser.fehler();
     if (!angebote->is_array() || angebote->size() != AngeboteAnzahl) {
-        leser.falscheArt("Angebote", Wurzelort, *angebote, "eine Liste von drei Angeboten (je null für eine leere Spalte)");
+        leser.falscheArt("Angebote", Wurzelort, *angebote,
+                         "eine Liste von drei Angeboten (je null für eine leere Spalte)");
         return leser.fehler();
     }
     for (std::size_t s = 0; s < AngeboteAnzahl; ++s) {
@@ -547,6 +766,19 @@ std::string LesenOderFehler(std::string_view text, Leser& leser, std::optional<A
         if (!a)
             return leser.fehler();
         neu.Angebote[s] = std::move(*a);
+    }
+    const Json* plan = leser.feld(wurzel, "Finanzierungsplan", Wurzelort);
+    if (!plan)
+        return leser.fehler();
+    if (!plan->is_array() || plan->size() > BausteineHoechstens) {
+        leser.falscheArt("Finanzierungsplan", Wurzelort, *plan, "eine Liste von höchstens 5 Bausteinen");
+        return leser.fehler();
+    }
+    for (std::size_t i = 0; i < plan->size(); ++i) {
+        std::optional<Planbausteineingaben> b = leser.baustein((*plan)[i], Bausteinort(i + 1));
+        if (!b)
+            return leser.fehler();
+        neu.Plan.push_back(std::move(*b));
     }
     stand = std::move(neu);
     return {};
@@ -564,8 +796,55 @@ std::string ArbeitsdateiText(const Arbeitsstand& stand)
     for (const std::optional<Angebotseingaben>& a : stand.Angebote)
         angebote.push_back(a ? EingabenAlsJson(*a) : Json(nullptr));
     j["Angebote"] = std::move(angebote);
+    Json plan = Json::array();
+    for (const Planbausteineingaben& b : stand.Plan) {
+        Json baustein = Json::object();
+        baustein["Bezeichnung"] = b.Bezeichnung;
+        if (const auto* e = std::get_if<Angebotseingaben>(&b.Eingaben)) {
+            baustein["Art"] = Annuitaetenart;
+            baustein["Eingaben"] = EingabenAlsJson(*e);
+        } else {
+            baustein["Art"] = Foerderart;
+            baustein["Eingaben"] = FoerderAlsJson(std::get<Foerdereingaben>(b.Eingaben));
+        }
+        plan.push_back(std::move(baustein));
+    }
+    j["Finanzierungsplan"] = std::move(plan);
     // A text that is no UTF-8 is written with replacement characters, never refused.
     return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::vector<Planbausteineingaben> PlaneingabenAus(const Finanzierungsplan& plan)
+{
+    std::vector<Planbausteineingaben> teile;
+    for (const Baustein& b : plan.Bausteine) {
+        if (const auto* angebot = std::get_if<Angebot>(&b.Darlehen))
+            teile.push_back({b.Bezeichnung, angebot->Eingaben});
+        else
+            teile.push_back({b.Bezeichnung, std::get<::Foerderdarlehen>(b.Darlehen).Eingaben});
+    }
+    return teile;
+}
+
+Finanzierungsplan PlanAus(const std::vector<Planbausteineingaben>& teile)
+{
+    Finanzierungsplan plan;
+    for (const Planbausteineingaben& t : teile) {
+        if (const auto* e = std::get_if<Angebotseingaben>(&t.Eingaben))
+            plan.Bausteine.push_back(AnnuitaetenBaustein(t.Bezeichnung, *e));
+        else
+            plan.Bausteine.push_back(FoerderBaustein(t.Bezeichnung, std::get<Foerdereingaben>(t.Eingaben)));
+    }
+    return plan;
+}
+
+Angebotsspalten AngeboteAus(const Arbeitsstand& stand)
+{
+    Angebotsspalten spalten;
+    for (std::size_t s = 0; s < spalten.size(); ++s)
+        if (const std::optional<Angebotseingaben>& e = stand.Angebote[s])
+            spalten[s] = AngebotBerechnen(*e);
+    return spalten;
 }
 
 Dateiinhalt ArbeitsdateiLesen(std::string_view text, std::string_view dateiname)

@@ -3,7 +3,9 @@
 // holds the inputs, never the figures: the main window's field texts, the
 // payout month and year, the marks of the month rows and the follow-up
 // inputs of the tab "Effektivzins", and the same for each stored offer of
-// the comparison. Amounts are whole Pfennig, rates the texts of their fields.
+// the comparison and each annuity part of the financing plan, and the
+// inputs of each promotional part of the plan. Amounts are whole Pfennig,
+// rates the texts of their fields.
 //
 // The reader is strict and all or nothing: a text that is no JSON, is cut
 // short, is of another format or a newer version, lacks a field, holds a
@@ -15,6 +17,8 @@
 #pragma once
 
 #include "engine/Angebot.h"
+#include "engine/Finanzierungsplan.h"
+#include "engine/Foerderdarlehen.h"
 
 #include <array>
 #include <cstddef>
@@ -22,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 inline constexpr std::string_view ArbeitsdateiFormat = "Zinsolt-Arbeitsdatei";
 inline constexpr int ArbeitsdateiVersion = 1;
@@ -31,14 +37,33 @@ inline constexpr std::size_t ArbeitsdateiHoechstgroesse = 1024 * 1024;
 inline constexpr int ErstesAuszahlungsjahr = 1997;
 inline constexpr int LetztesAuszahlungsjahr = 2020;
 
+// A part of the financing plan as the user made it: its Bezeichnung and
+// the inputs its figures are calculated from.
+struct Planbausteineingaben
+{
+    std::string Bezeichnung;
+    std::variant<Angebotseingaben, Foerdereingaben> Eingaben;
+
+    friend bool operator==(const Planbausteineingaben&, const Planbausteineingaben&) = default;
+};
+
 // What a file holds.
 struct Arbeitsstand
 {
     Angebotseingaben Rechnung; // the main window
     std::array<std::optional<Angebotseingaben>, AngeboteAnzahl> Angebote{};
+    std::vector<Planbausteineingaben> Plan; // at most BausteineHoechstens parts
 
     friend bool operator==(const Arbeitsstand&, const Arbeitsstand&) = default;
 };
+
+// The inputs of a plan's parts, and the plan calculated from them (each
+// part through AnnuitaetenBaustein or FoerderBaustein).
+std::vector<Planbausteineingaben> PlaneingabenAus(const Finanzierungsplan& plan);
+Finanzierungsplan PlanAus(const std::vector<Planbausteineingaben>& teile);
+
+// The offers of the comparison calculated from their inputs.
+Angebotsspalten AngeboteAus(const Arbeitsstand& stand);
 
 // The text of a file for the state: two-space indented JSON with a line
 // feed at the end.
@@ -47,7 +72,7 @@ std::string ArbeitsdateiText(const Arbeitsstand& stand);
 struct Dateiinhalt
 {
     std::optional<Arbeitsstand> stand; // set when the text is a sound file
-    std::string meldung;                // otherwise the message naming `dateiname`
+    std::string meldung;               // otherwise the message naming `dateiname`
 };
 
 // Reads and checks the text of the file called `dateiname` (its name, as

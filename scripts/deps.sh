@@ -16,6 +16,8 @@ packages=(
     # the report through a real print queue (scripts/cups_druck.sh)
     cups printer-driver-cups-pdf
     clang-format git
+    # The work file's JSON (engine/Arbeitsdatei)
+    nlohmann-json3-dev
     # Static analysis (scripts/statik.sh)
     clang-tidy-16 clazy
     # Fuzzing (fuzz/): clang with libFuzzer and the sanitizers
