@@ -63,8 +63,7 @@ Baustein FoerderBaustein(std::string bezeichnung, const Foerdereingaben& e);
 
 // Adds a part at the end; false (the plan unchanged) when it holds
 // BausteineHoechstens already. The message the window shows then:
-inline constexpr const char* SechsterBausteinMeldung =
-    "Ein Finanzierungsplan fasst höchstens 5 Bausteine.";
+inline constexpr const char* SechsterBausteinMeldung = "Ein Finanzierungsplan fasst höchstens 5 Bausteine.";
 bool BausteinHinzufuegen(Finanzierungsplan& plan, Baustein b);
 
 // ---------------------------------------------------------------------------
@@ -86,11 +85,11 @@ struct Bausteinverlauf
 {
     int Auszahlungsmonat = 0; // absolute month number of the payout month (index 0 of Monate)
     int Zinsbindungsmonate = 0;
-    double Auszahlung = 0.0;       // paid out at the start of the payout month
+    double Auszahlung = 0.0; // paid out at the start of the payout month
     double Darlehensbetrag = 0.0;
     bool Vierteljaehrlich = false;
     Ausblicksart Art = Ausblicksart::Leer; // how the run ended, as the outlook says it
-    std::vector<Bausteinmonat> Monate;      // from the payout month to the last payment (or the last run)
+    std::vector<Bausteinmonat> Monate;     // from the payout month to the last payment (or the last run)
 
     friend bool operator==(const Bausteinverlauf&, const Bausteinverlauf&) = default;
 };
@@ -161,8 +160,9 @@ struct Planjahr
 struct Planreihen
 {
     int ErsterMonat = 0;
-    std::vector<std::vector<double>> Restschulden; // per part, its balance at each month's end (0 outside its run)
-    std::vector<double> Gesamtbelastung;           // per month, as in the phases
+    std::vector<std::vector<double>>
+        Restschulden;                    // per part, its balance at each month's end (0 outside its run)
+    std::vector<double> Gesamtbelastung; // per month, as in the phases
 
     friend bool operator==(const Planreihen&, const Planreihen&) = default;
 };
@@ -239,9 +239,11 @@ std::vector<std::string> Phasenzeile(const Planphase& p);
 std::vector<std::string> Jahreskopf(const Finanzierungsplan& plan);
 std::vector<std::string> Jahreszeile(const Planjahr& j);
 
-// The parts, the whole plan and the phases for the clipboard: three tables
-// one after the other with an empty line between. Plain: tabs between cells,
-// "\n" after each row; HTML: UTF-8 (named before the tables), texts escaped,
+// The parts, the whole plan and the phases for the clipboard, as one table
+// of three blocks parted by an empty row: the parts (header and a row per
+// part), the whole plan (caption and value), the phases (Phasenkopf and a
+// Phasenzeile per phase). Plain: tabs between cells, "\n" after each row;
+// HTML: one <table> (UTF-8, its charset named before it), texts escaped,
 // number cells with their value and a German number format (HtmlZelle).
 std::string PlanAlsText(const Finanzierungsplan& plan, const Planergebnis& ergebnis);
 std::string PlanAlsHtml(const Finanzierungsplan& plan, const Planergebnis& ergebnis);

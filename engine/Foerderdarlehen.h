@@ -134,10 +134,10 @@ struct Foerderzahlen
     int TilgungsfreieJahre = 0;
     int Zinsbindung = 0; // years
 
-    double Zinsrate = 0.0;         // the payment of a free period (its interest)
-    double Annuitaet = 0.0;        // A, the payment after the free periods
-    double AnfTilgungssatz = 0.0;  // "anf. Tilgungssatz" in %, two decimals
-    double Restschuld = 0.0;       // after the fixed-interest term
+    double Zinsrate = 0.0;        // the payment of a free period (its interest)
+    double Annuitaet = 0.0;       // A, the payment after the free periods
+    double AnfTilgungssatz = 0.0; // "anf. Tilgungssatz" in %, two decimals
+    double Restschuld = 0.0;      // after the fixed-interest term
     double ZinsenInZinsbindung = 0.0;
     double EffektiverJahreszins = 0.0; // as a fraction, over the fixed-interest term
     bool EffektivzinsBekannt = false;
