@@ -91,6 +91,7 @@ void Angebotsvergleich::UebernehmenClick(int spalte)
         return;
     m_spalten[static_cast<size_t>(spalte)] = m_holen();
     tabelleZeigen();
+    emit spaltenGeaendert();
 }
 
 void Angebotsvergleich::ZurueckholenClick(int spalte)
@@ -103,6 +104,13 @@ void Angebotsvergleich::ZurueckholenClick(int spalte)
 void Angebotsvergleich::LeerenClick(int spalte)
 {
     m_spalten[static_cast<size_t>(spalte)].reset();
+    tabelleZeigen();
+    emit spaltenGeaendert();
+}
+
+void Angebotsvergleich::setzeSpalten(const Angebotsspalten& spalten)
+{
+    m_spalten = spalten;
     tabelleZeigen();
 }
 

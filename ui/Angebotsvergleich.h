@@ -7,7 +7,7 @@
 // calculation until it is replaced. The table and its clipboard forms come
 // from the engine; the window shows them. Modeless, created hidden at start
 // and kept until the program ends, so its columns live as long as the
-// program; nothing is saved.
+// program; a work file keeps their inputs (engine/Arbeitsdatei.h).
 #pragma once
 
 #include "engine/Angebot.h"
@@ -45,7 +45,14 @@ public:
     void Zeigen();
 
     const Angebotsspalten& spalten() const { return m_spalten; }
+    // Puts the offers of a file in place of the columns, and shows them.
+    void setzeSpalten(const Angebotsspalten& spalten);
 
+signals:
+    // A column was filled or emptied by the user.
+    void spaltenGeaendert();
+
+public:
     // Handlers of the column buttons and of "Kopieren".
     void UebernehmenClick(int spalte);
     void ZurueckholenClick(int spalte);

@@ -66,6 +66,19 @@ void Ausblickseite::setzeTexte(const QString& anschlusszins, const QString& ansc
     m_ui->Anschlusstilgungsfeld->setText(anschlusstilgung);
 }
 
+bool Ausblickseite::eingabeAbschliessen()
+{
+    for (QLineEdit* feld : {m_ui->Anschlusszinsfeld, m_ui->Anschlusstilgungsfeld}) {
+        if (!feld->hasFocus())
+            continue;
+        const Feld art = feld == m_ui->Anschlusszinsfeld ? Feld::Anschlusszins : Feld::AnschlussTilgung;
+        const bool angenommen = FeldVerlassen(art, feld->text().toStdString(), Zinsbezug{}).angenommen;
+        feldVerlassen(feld, Qt::OtherFocusReason);
+        return angenommen;
+    }
+    return true;
+}
+
 void Ausblickseite::zeigen(const TBerechnung& b)
 {
     const Ausblick ausblick = AusblickBerechnen(b, vorgaben());

@@ -40,6 +40,11 @@ public:
     QString anschlusstilgungText() const;
     void setzeTexte(const QString& anschlusszins, const QString& anschlusstilgung);
 
+    // Leaves a field of the page being typed into, as a click away would:
+    // its check, then its value or its rejection. False when the check
+    // rejected the text.
+    bool eingabeAbschliessen();
+
     // Shows the outlook of the record's last calculation; a run that
     // computed nothing empties every figure.
     void zeigen(const TBerechnung& b);
