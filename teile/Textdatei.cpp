@@ -52,10 +52,19 @@ Dateilesung TextdateiLesen(const QString& pfad, std::size_t hoechstens)
 
 std::optional<int> TextdateiSchreiben(const QString& pfad, const std::string& text)
 {
+    const auto laenge = static_cast<qint64>(text.size());
+    // A device or a pipe is written as it is: a new file put in its place
+    // would replace the device itself.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        QFile geraet(pfad);
+        if (!geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || geraet.write(text.data(), laenge) != laenge)
+            return Fehlernummer(geraet);
+        return std::nullopt;
+    }
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return Fehlernummer(datei);
-    const auto laenge = static_cast<qint64>(text.size());
     if (datei.write(text.data(), laenge) != laenge) {
         const int nummer = Fehlernummer(datei);
         datei.cancelWriting();

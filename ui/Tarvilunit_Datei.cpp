@@ -113,10 +113,14 @@ QString TRechnerForm::DateiWaehlen(bool speichern)
     dialog.setObjectName(u"Dateiwahl"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(Dateifilter);
-    dialog.setDefaultSuffix(Dateiendung);
+    if (speichern)
+        dialog.setDefaultSuffix(Dateiendung);
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!m_datei.isEmpty()) {
+    // The folder of the file in use, before any the current folder.
+    if (m_datei.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+    } else {
         dialog.setDirectory(QFileInfo(m_datei).absolutePath());
         if (speichern)
             dialog.selectFile(Dateiname(m_datei));
