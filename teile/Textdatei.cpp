@@ -1,7 +1,7 @@
 #include "teile/Textdatei.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -58,7 +58,8 @@ std::optional<int> TextdateiSchreiben(const QString& pfad, const std::string& te
     const QFileInfo info(pfad);
     if (info.exists() && !info.isFile() && !info.isDir()) {
         QFile geraet(pfad);
-        if (!geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || geraet.write(text.data(), laenge) != laenge)
+        if (!geraet.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            geraet.write(text.data(), laenge) != laenge)
             return Fehlernummer(geraet);
         return std::nullopt;
     }

@@ -94,8 +94,8 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     leser.setApplicationDescription(u"Zinsolt berechnet Annuitätendarlehen Monat für Monat."_s);
     const QCommandLineOption hilfe({u"h"_s, u"help"_s}, u"Zeigt diese Hilfe."_s);
     leser.addOption(hilfe);
-    leser.addPositionalArgument(u"DATEI"_s, u"Eine Zinsolt-Datei (*.zinsolt), die beim Start geöffnet wird."_s,
-                                u"[DATEI]"_s);
+    leser.addPositionalArgument(
+        u"DATEI"_s, u"Eine Zinsolt-Datei (*.zinsolt), die beim Start geöffnet wird."_s, u"[DATEI]"_s);
     Befehlszeile zeile;
     const QString aufruf = u"Aufruf: zinsolt [DATEI]\n"_s;
     if (!leser.parse(argumente)) {

@@ -166,10 +166,10 @@ public:
     // Saves the work as `pfad`; false, after the message box, when it was
     // not written (the old file then stays as it was).
     bool DateiSpeichern(const QString& pfad);
-    Arbeitsstand arbeitsstand() const;                   // what a file would hold now
-    const QString& datei() const { return m_datei; }     // the file in use; empty before any
-    bool geaendert() const;                              // the work differs from the file in use
-    void ZustandGeaendert();                             // the caption follows the work
+    Arbeitsstand arbeitsstand() const;               // what a file would hold now
+    const QString& datei() const { return m_datei; } // the file in use; empty before any
+    bool geaendert() const;                          // the work differs from the file in use
+    void ZustandGeaendert();                         // the caption follows the work
 
     // The parts of the financing plan as its window holds them; while no
     // window is wired, the main window keeps the parts of a file it opened
@@ -262,13 +262,13 @@ private:
     QButtonGroup* m_aussetzungsArt = nullptr; // RadioButton1..4
     // -- Files
     void richteDateiEin();
-    QString m_datei;                           // the file in use
+    QString m_datei;                             // the file in use
     std::unique_ptr<Arbeitsstand> m_gespeichert; // the work as that file holds it
     Planzugang m_planzugang;
     std::unique_ptr<std::vector<Planbausteineingaben>> m_planteile; // a file's plan while no window holds it
-    bool AenderungenKlaeren();                 // asks about unsaved changes; false: the user cancels
-    QString DateiWaehlen(bool speichern);      // Qt's file dialog; empty when cancelled
-    bool EingabeAbschliessen();                // leaves the field being typed into, as a click away would
+    bool AenderungenKlaeren();            // asks about unsaved changes; false: the user cancels
+    QString DateiWaehlen(bool speichern); // Qt's file dialog; empty when cancelled
+    bool EingabeAbschliessen();           // leaves the field being typed into, as a click away would
     void ArbeitsstandEinsetzen(const Arbeitsstand& stand);
     void Dateifehler(const QString& titel, const QString& meldung);
 };

@@ -159,9 +159,22 @@ bool TRechnerForm::AenderungenKlaeren()
 
 bool TRechnerForm::EingabeAbschliessen()
 {
-    auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QWidget* fokus = QApplication::focusWidget();
+    // The payout year as leaving brings it: a typed year into its bounds;
+    // the payout month as chosen. Both calculate on leaving.
+    if (fokus && (fokus == m_ui->RxSpinEdit3 || m_ui->RxSpinEdit3->isAncestorOf(fokus))) {
+        m_ui->RxSpinEdit3->setValue(m_ui->RxSpinEdit3->value());
+        RxSpinEdit3Exit();
+        return true;
+    }
+    if (fokus && (fokus == m_ui->ComboBox4 || m_ui->ComboBox4->isAncestorOf(fokus))) {
+        ComboBox1Exit();
+        return true;
+    }
+    auto* feld = qobject_cast<QLineEdit*>(fokus);
     if (feld && eingabeVon(feld)) {
-        const std::optional<Feld> art = FeldMitZiffer(static_cast<char>(feld->objectName().back().toLatin1()));
+        const std::optional<Feld> art =
+            FeldMitZiffer(static_cast<char>(feld->objectName().back().toLatin1()));
         if (!art)
             return true;
         const bool angenommen = FeldVerlassen(*art, feld->text().toStdString(), ZinsDerFelder()).angenommen;
@@ -176,9 +189,8 @@ void TRechnerForm::ArbeitsstandEinsetzen(const Arbeitsstand& stand)
     // The main window's inputs as an offer taken back: the texts, the month,
     // the follow-up inputs, the marks, then the calculation.
     AngebotEinsetzen(stand.Rechnung);
-    const bool mitSondertilgung =
-        std::any_of(stand.Rechnung.Marken.begin(), stand.Rechnung.Marken.end(),
-                    [](const Monatsmarke& m) { return m.Sondertilgung; });
+    const bool mitSondertilgung = std::any_of(stand.Rechnung.Marken.begin(), stand.Rechnung.Marken.end(),
+                                              [](const Monatsmarke& m) { return m.Sondertilgung; });
     m_ui->Button6->setEnabled(mitSondertilgung);
     if (m_helfer.Vergleich)
         m_helfer.Vergleich->setzeSpalten(AngeboteAus(stand));
@@ -198,7 +210,7 @@ bool TRechnerForm::DateiOeffnen(const QString& pfad)
     }
     if (!lesung.text) {
         Dateifehler(u"Öffnen"_s, Text(ArbeitsdateiNichtLesbar(QDir::toNativeSeparators(pfad).toStdString(),
-                                                                lesung.fehlernummer)));
+                                                              lesung.fehlernummer)));
         return false;
     }
     const Dateiinhalt inhalt = ArbeitsdateiLesen(*lesung.text, name.toStdString());
@@ -230,8 +242,8 @@ bool TRechnerForm::DateiSpeichern(const QString& pfad)
         return false;
     }
     if (const std::optional<int> fehler = TextdateiSchreiben(pfad, ArbeitsdateiText(stand))) {
-        Dateifehler(u"Speichern"_s,
-                    Text(ArbeitsdateiNichtGeschrieben(QDir::toNativeSeparators(pfad).toStdString(), *fehler)));
+        Dateifehler(u"Speichern"_s, Text(ArbeitsdateiNichtGeschrieben(
+                                        QDir::toNativeSeparators(pfad).toStdString(), *fehler)));
         return false;
     }
     m_datei = QFileInfo(pfad).absoluteFilePath();

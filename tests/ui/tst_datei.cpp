@@ -53,8 +53,8 @@ struct Anblick
 Anblick AnblickVon(const Programmfenster& p)
 {
     Anblick a;
-    for (const QWidget* fenster : {static_cast<const QWidget*>(p.RechnerForm.get()),
-                                   static_cast<const QWidget*>(p.Vergleich.get())}) {
+    for (const QWidget* fenster :
+         {static_cast<const QWidget*>(p.RechnerForm.get()), static_cast<const QWidget*>(p.Vergleich.get())}) {
         a.texte << fenster->windowTitle();
         for (const QLineEdit* feld : fenster->findChildren<QLineEdit*>())
             a.texte << feld->objectName() + u'=' + feld->text();
@@ -441,21 +441,24 @@ void DateiTest::schlechteDateiAendertNichts_data()
     }
     QByteArray zins = gut;
     zins.replace("\"Nominalzins\": \"7,00 %\"", "\"Nominalzins\": \"25\"");
-    QTest::newRow("Nominalzins 25") << zins
-                                    << u"Die Datei „schlecht.zinsolt“ enthält im Feld „Nominalzins in %“ den Wert "
-                                       u"„25“; erlaubt sind 1 % bis 20 % oder leer."_s;
+    QTest::newRow("Nominalzins 25")
+        << zins
+        << u"Die Datei „schlecht.zinsolt“ enthält im Feld „Nominalzins in %“ den Wert "
+           u"„25“; erlaubt sind 1 % bis 20 % oder leer."_s;
     QByteArray angebot = gut;
     angebot.replace(angebot.lastIndexOf("\"Auszahlungsjahr\": 2000"), 23, "\"Auszahlungsjahr\": 1996");
-    QTest::newRow("Angebot B im Jahr 1996")
-        << angebot
-        << u"Die Datei „schlecht.zinsolt“ enthält in Angebot B im Feld „Auszahlungsjahr“ den Wert „1996“; erlaubt "
-           u"sind 1997 bis 2020."_s;
-    QTest::newRow("abgeschnitten") << gut.left(200)
-                                   << u"Die Datei „schlecht.zinsolt“ ist unvollständig: sie endet mitten im Text "
-                                      u"(nach 200 Bytes)."_s;
-    QTest::newRow("ein Bild") << QByteArray("\x89PNG\r\n\x1a\n", 8)
-                              << u"Die Datei „schlecht.zinsolt“ ist keine Zinsolt-Datei: sie ist kein gültiger "
-                                 u"JSON-Text (Fehler bei Byte 1)."_s;
+    QTest::newRow("Angebot B im Jahr 1996") << angebot
+                                            << u"Die Datei „schlecht.zinsolt“ enthält in Angebot B im Feld "
+                                               u"„Auszahlungsjahr“ den Wert „1996“; erlaubt "
+                                               u"sind 1997 bis 2020."_s;
+    QTest::newRow("abgeschnitten")
+        << gut.left(200)
+        << u"Die Datei „schlecht.zinsolt“ ist unvollständig: sie endet mitten im Text "
+           u"(nach 200 Bytes)."_s;
+    QTest::newRow("ein Bild")
+        << QByteArray("\x89PNG\r\n\x1a\n", 8)
+        << u"Die Datei „schlecht.zinsolt“ ist keine Zinsolt-Datei: sie ist kein gültiger "
+           u"JSON-Text (Fehler bei Byte 1)."_s;
     QTest::newRow("groesser als 1 MB")
         << gut + QByteArray(1024 * 1024, ' ')
         << u"Die Datei „schlecht.zinsolt“ ist größer als 1 MB und damit keine Zinsolt-Datei."_s;
@@ -484,8 +487,10 @@ void DateiTest::speichernScheitert_data()
 {
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("fehlender Ordner") << u"fehlt/a.zinsolt"_s << u"Die Datei oder ihr Ordner existiert nicht."_s;
-    QTest::newRow("volle Platte") << u"/dev/full"_s << u"Auf dem Gerät ist kein Speicherplatz mehr verfügbar."_s;
+    QTest::newRow("fehlender Ordner")
+        << u"fehlt/a.zinsolt"_s << u"Die Datei oder ihr Ordner existiert nicht."_s;
+    QTest::newRow("volle Platte") << u"/dev/full"_s
+                                  << u"Auf dem Gerät ist kein Speicherplatz mehr verfügbar."_s;
     QTest::newRow("schreibgeschützt") << u"geschuetzt.zinsolt"_s << u"Der Zugriff wurde verweigert."_s;
 }
 
@@ -505,8 +510,8 @@ void DateiTest::speichernScheitert()
     QString meldung;
     BoxBeantworten(&meldung);
     QVERIFY(!m_f->DateiSpeichern(datei));
-    QCOMPARE(meldung, u"Die Datei „"_s + QDir::toNativeSeparators(datei) + u"“ konnte nicht geschrieben werden: "_s +
-                          grund + u"|OK"_s);
+    QCOMPARE(meldung, u"Die Datei „"_s + QDir::toNativeSeparators(datei) +
+                          u"“ konnte nicht geschrieben werden: "_s + grund + u"|OK"_s);
     // The old file as it was, nothing left beside it, no file in use.
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::AllEntries | QDir::Hidden), vorher);
     if (ziel == u"geschuetzt.zinsolt"_s)
@@ -524,7 +529,8 @@ void DateiTest::befehlszeile_data()
     QTest::newRow("eine Datei") << QStringList{u"zinsolt"_s, u"a.zinsolt"_s} << u"a.zinsolt"_s << false << 0;
     QTest::newRow("Hilfe") << QStringList{u"zinsolt"_s, u"--help"_s} << QString() << true << 0;
     QTest::newRow("zwei Dateien") << QStringList{u"zinsolt"_s, u"a"_s, u"b"_s} << QString() << true << 1;
-    QTest::newRow("fremde Option") << QStringList{u"zinsolt"_s, u"--gibt-es-nicht"_s} << QString() << true << 1;
+    QTest::newRow("fremde Option") << QStringList{u"zinsolt"_s, u"--gibt-es-nicht"_s} << QString() << true
+                                   << 1;
 }
 
 void DateiTest::befehlszeile()

@@ -15,6 +15,9 @@
 // panel after a click on the picture and hides it after a click on the
 // panel. Each fixed seed of the default length reaches all these controls.
 //
+// Every 250 events the work is saved as a file and opened again: the
+// record holds the same bits and the summary the same texts.
+//
 // ZINSOLT_ZUFALL_EREIGNISSE sets the number of events of each seed (default
 // 2500), ZINSOLT_ZUFALL_SAAT runs one given seed alone.
 #include "Modalwache.h"
@@ -46,10 +49,13 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -162,6 +168,8 @@ private:
     // What went wrong inside a modal dialog, reported after it closed.
     QString m_fehler;
     Erreicht m_erreicht;
+    QTemporaryDir m_ordner;
+    int m_rundreisen = 0;
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
     bool muenze() { return wuerfel(2) == 0; }
@@ -178,6 +186,7 @@ private:
     void bericht();
     void ueber();
     void ausruhen();
+    void rundreise();
 
     void modalesBeantworten();
     void dialogBedienen(QWidget* dialog);
@@ -240,6 +249,7 @@ void ZufallTest::zufallsereignisse()
     QFETCH(unsigned, saat);
     m_zufall.seed(saat);
     m_antworten = 0;
+    m_rundreisen = 0;
     m_erreicht = {};
     m_fehler.clear();
     bool gegeben = false;
@@ -250,12 +260,17 @@ void ZufallTest::zufallsereignisse()
     for (int i = 0; i < anzahl; ++i) {
         ereignis();
         ausruhen();
+        if (i % 250 == 249) {
+            rundreise();
+            ausruhen();
+        }
         pruefen();
         if (QTest::currentTestFailed()) {
             qWarning("Saat %u, Ereignis %d: %s", saat, i, qPrintable(m_letztesEreignis));
             return;
         }
     }
+    qInfo("Saat %u: %d Rundreisen durch eine Datei", saat, m_rundreisen);
     const Erreicht& e = m_erreicht;
     qInfo("Saat %u: %d Ereignisse, %d Dialoge beantwortet; Vorschau %d (Seite %d, Zoom %d, geschlossen %d, "
           "Druckdialog %d), Info %d (Bild %d, Panel %d, Okay %d)",
@@ -485,6 +500,42 @@ void ZufallTest::ausruhen()
         m_f->activateWindow();
         QCoreApplication::processEvents();
     }
+}
+
+void ZufallTest::rundreise()
+{
+    m_letztesEreignis = u"Speichern und Öffnen"_s;
+    const QString pfad = m_ordner.filePath(u"zufall.zinsolt"_s);
+    // Saving leaves a field being typed into; a value its check rejects is
+    // answered and nothing is saved. The user then empties the field (the
+    // payout rate takes 100) and saves again. A loan amount beyond its
+    // bounds that a calculator button put into its field unchecked is
+    // refused with its field's bounds, and nothing is saved either.
+    if (!m_f->DateiSpeichern(pfad)) {
+        ausruhen();
+        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!feld)
+            return;
+        feld->setText(feld->objectName() == u"Edit9"_s ? u"100"_s : QString());
+        if (!m_f->DateiSpeichern(pfad))
+            return;
+    }
+    ausruhen();
+    auto vorher = std::make_unique<TBerechnung>();
+    std::memcpy(static_cast<void*>(vorher.get()), &Berechnung, sizeof(TBerechnung));
+    QStringList zusammenfassung;
+    for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
+        zusammenfassung << Steuer<QLabel>(m_f, name)->text();
+    QVERIFY2(m_f->DateiOeffnen(pfad), "the file just saved does not open");
+    ausruhen();
+    ++m_rundreisen;
+    QVERIFY2(std::memcmp(vorher.get(), &Berechnung, sizeof(TBerechnung)) == 0,
+             "the record differs after saving and opening");
+    QStringList danach;
+    for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
+        danach << Steuer<QLabel>(m_f, name)->text();
+    QCOMPARE(danach, zusammenfassung);
+    QVERIFY(!m_f->geaendert());
 }
 
 void ZufallTest::modalesBeantworten()
