@@ -26,7 +26,7 @@ packages=(
     libmpfr-dev
     g++-aarch64-linux-gnu qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
     # Installation, Debian package and smoke test (scripts/paket.sh)
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file binutils lintian
+    librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file binutils lintian
     xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
     "$@"
 )
