@@ -98,10 +98,9 @@ std::string Tilgungshinweis(Ausblicksart a)
 // schedule's own month rule as the outlook runs them: the remaining debt is
 // the opening balance of a record of its own with the follow-up rate and
 // payment, run in pieces of up to 181 months, each from the balance the one
-// before ended with, at most AnschlussMonateHoechstens months. Appends the
-// months and says how the run ended.
-Ausblicksart AnschlussmonateLaufen(double restschuld, double zins, double rate,
-                                   std::vector<Bausteinmonat>& monate)
+// before ended with, to the payoff or for AnschlussMonateHoechstens months.
+// Appends the months.
+void AnschlussmonateLaufen(double restschuld, double zins, double rate, std::vector<Bausteinmonat>& monate)
 {
     auto s = std::make_unique<TBerechnung>();
     MonateInitialisieren(*s);
@@ -110,8 +109,7 @@ Ausblicksart AnschlussmonateLaufen(double restschuld, double zins, double rate,
     s->Monatsrate = rate;
     double bestand = restschuld;
     int gelaufen = 0;
-    Ausblicksart art = Ausblicksart::NichtGetilgt;
-    while (gelaufen < AnschlussMonateHoechstens) {
+    while (gelaufen < AnschlussMonateHoechstens && bestand > 0.0) {
         const int stueck = std::min(MonateAnzahl, AnschlussMonateHoechstens - gelaufen);
         s->Anfangsbetrag = bestand;
         s->Monate[0].ZinsKumuliert = 0.0;
@@ -119,8 +117,6 @@ Ausblicksart AnschlussmonateLaufen(double restschuld, double zins, double rate,
         s->Monate[0].SonderKumuliert = 0.0;
         s->LetzterMonat = static_cast<uint16_t>(stueck - 1);
         VerlaufBerechnen(*s);
-        if (gelaufen == 0 && !(s->Monate[0].Tilgung > 0.0))
-            art = Ausblicksart::RateDecktZinsNicht;
         const int k = s->LetzterMonat;
         for (int i = 0; i <= k; ++i) {
             const TMonatszeile& m = s->Monate[i];
@@ -128,10 +124,7 @@ Ausblicksart AnschlussmonateLaufen(double restschuld, double zins, double rate,
         }
         gelaufen += k + 1;
         bestand = s->Restschuld;
-        if (bestand == 0.0)
-            return art == Ausblicksart::RateDecktZinsNicht ? art : Ausblicksart::Getilgt;
     }
-    return art;
 }
 
 Bausteinverlauf AnnuitaetenVerlauf(const Angebot& a)
@@ -175,10 +168,8 @@ Bausteinverlauf AnnuitaetenVerlauf(const Angebot& a)
         monat.InZinsbindung = true;
         v.Monate.push_back(monat);
     }
-    if (b->Restschuld > 0.0) {
-        // How it ends the outlook has said already.
-        AnschlussmonateLaufen(b->Restschuld, ausblick.Anschlusszins, ausblick.Anschlussrate, v.Monate);
-    }
+    // How the follow-up ends the outlook has said already.
+    AnschlussmonateLaufen(b->Restschuld, ausblick.Anschlusszins, ausblick.Anschlussrate, v.Monate);
     return v;
 }
 
@@ -297,6 +288,7 @@ Tabelle Zwischenablage(const Finanzierungsplan& plan, const Planergebnis& ergebn
 {
     Tabelle t;
     std::vector<Zelle> kopf;
+    kopf.reserve(BausteinspaltenAnzahl);
     for (int s = 0; s < BausteinspaltenAnzahl; ++s)
         kopf.push_back({Bausteinkopf(static_cast<Bausteinspalte>(s))});
     t.push_back(std::move(kopf));

@@ -75,7 +75,12 @@ struct Bausteinmonat
     double Tilgung = 0.0;    // repayment in the month, special repayments included
     double Zahlung = 0.0;    // paid at the end of the month (0 in a month without payment)
     double Restschuld = 0.0; // balance at the end of the month
-    double Rate = 0.0;       // the regular payment in force (a quarter's payment in each of its months)
+    // The regular payment in force, which the phases compare: the Monatsrate
+    // (the interest in a month with suspended repayment), then the
+    // follow-up payment; the interest of a free period, then A, in each
+    // month of its quarter when paid quarterly. The last payment, cut to
+    // the balance, keeps the payment before it.
+    double Rate = 0.0;
     bool InZinsbindung = true;
 
     friend bool operator==(const Bausteinmonat&, const Bausteinmonat&) = default;
@@ -95,9 +100,11 @@ struct Bausteinverlauf
 };
 
 // The months of a part: an annuity part runs its record's term, then its
-// follow-up months as the outlook runs them (at most
-// AnschlussMonateHoechstens); a promotional part its periods. Empty Monate
-// when the part's calculation computed nothing.
+// follow-up months as the outlook runs them, to the payoff or for
+// AnschlussMonateHoechstens months (also when the follow-up payment does
+// not cover the interest: the outlook runs none then, the plan needs the
+// debt they leave at its horizon); a promotional part its periods. Empty
+// Monate when the part's calculation computed nothing.
 Bausteinverlauf VerlaufDes(const Baustein& b);
 
 // ---------------------------------------------------------------------------

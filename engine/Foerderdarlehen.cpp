@@ -311,6 +311,7 @@ Foerderdarlehen FoerderdarlehenBerechnen(const Foerdereingaben& e)
     const int letztePeriodeHoechstens = (bindungsmonate + AnschlussMonateHoechstens) / monateJePeriode;
     double bestand = Cent(k);
     double zinsen = 0.0;
+    bool anschlussGeprueft = false;
     z.Plan.reserve(static_cast<size_t>(std::min(letztePeriodeHoechstens, freiePerioden + n + 1)));
     for (int j = 0; j < letztePeriodeHoechstens && bestand > 0.0; ++j) {
         Foerderperiode per;
@@ -328,11 +329,14 @@ Foerderdarlehen FoerderdarlehenBerechnen(const Foerdereingaben& e)
                 tilgung = bestand;
             per.Tilgung = tilgung;
         }
-        if (!per.Zinsbindung && j >= freiePerioden && !(per.Tilgung > 0.0)) {
-            // After the term the payment A does not exceed the interest at
-            // the Anschlusszins: the loan is never paid off.
-            z.Art = Ausblicksart::RateDecktZinsNicht;
-            break;
+        if (!per.Zinsbindung && j >= freiePerioden && !anschlussGeprueft) {
+            // The first payment of A after the term: when it does not exceed
+            // the interest at the Anschlusszins the loan is never paid off.
+            // The periods still run on (the balance they leave is the
+            // part's remaining debt in a financing plan).
+            anschlussGeprueft = true;
+            if (!(per.Tilgung > 0.0))
+                z.Art = Ausblicksart::RateDecktZinsNicht;
         }
         per.Rate = Cent(E(per.Zins) + E(per.Tilgung));
         bestand = Cent(E(bestand) - E(per.Tilgung));

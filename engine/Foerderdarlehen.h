@@ -134,7 +134,7 @@ struct Foerderzahlen
     int TilgungsfreieJahre = 0;
     int Zinsbindung = 0; // years
 
-    double Zinsrate = 0.0;        // the payment of a free period (its interest)
+    double Zinsrate = 0.0;        // the payment of the first free period (its interest); 0 with none
     double Annuitaet = 0.0;       // A, the payment after the free periods
     double AnfTilgungssatz = 0.0; // "anf. Tilgungssatz" in %, two decimals
     double Restschuld = 0.0;      // after the fixed-interest term
@@ -153,7 +153,10 @@ struct Foerderzahlen
     double LetzteRate = 0.0;
     double ZinsenInsgesamt = 0.0;
 
-    // Every period from the payout to the payoff (or to the last one run).
+    // Every period from the payout to the payoff, or, when the loan is not
+    // repaid, to the last one of the AnschlussMonateHoechstens months after
+    // the term (a payment that does not cover the interest runs on too, its
+    // balance growing).
     std::vector<Foerderperiode> Plan;
 
     friend bool operator==(const Foerderzahlen&, const Foerderzahlen&) = default;

@@ -1,6 +1,7 @@
 #include "report/Bandbericht.h"
 
 #include "engine/Berichtswerte.h"
+#include "report/Drucksystem.h"
 #include "teile/Zahltexte.h"
 
 #include <QBuffer>
@@ -508,5 +509,12 @@ Druckergebnis SeitenDrucken(QPrinter& drucker, const Seitenspeicher& seiten)
                                  {drucker.docName(), drucker.creator(), drucker.resolution()});
     if (!drucker.isValid())
         return Fehler(Druckfehlerart::DruckerNichtGeoeffnet, drucker.printerName());
-    return SeitenAusgeben(drucker, seiten, auftrag, drucker.printerName());
+    Druckergebnis ergebnis = SeitenAusgeben(drucker, seiten, auftrag, drucker.printerName());
+    // The job went to the print system when the painter ended; whether it
+    // was taken only CUPS can tell.
+    if (ergebnis && drucker.outputFormat() == QPrinter::NativeFormat) {
+        if (const int status = LetzterDrucksystemstatus(); !DrucksystemErfolg(status))
+            return Fehler(Druckfehlerart::AuftragAbgelehnt, drucker.printerName(), status);
+    }
+    return ergebnis;
 }

@@ -8,6 +8,7 @@
 #include "report/Druckmeldung.h"
 #include "report/Seitenvorschau.h"
 #include "teile/Aussehen.h"
+#include "teile/Bildschirmplatz.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -22,7 +23,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -151,8 +153,7 @@ void TVorSchauForm::Zeigen()
     if (!isVisible()) {
         // Maximised at once, so that the pages fit the width the window
         // will have; a window manager maximises it again with its frame.
-        if (const QScreen* bildschirm = screen())
-            setGeometry(bildschirm->availableGeometry());
+        AufDenBildschirm(this, FreieFlaeche(this));
         // The keys act on the page first: the arrows scroll it, the page
         // keys turn it; Tab leads on to the bars and "Drucken".
         m_ui->QRPreview1->setFocus(Qt::OtherFocusReason);
@@ -160,6 +161,17 @@ void TVorSchauForm::Zeigen()
     }
     raise();
     activateWindow();
+}
+
+void TVorSchauForm::resizeEvent(QResizeEvent* event)
+{
+    // A window narrower than the bar of controls scrolls the bar: it grows
+    // by its scroll bar, which would otherwise cover its lower part.
+    const int hoehe = m_ui->Panel1->minimumHeight();
+    const bool schmal = m_ui->Panel1->minimumSizeHint().width() > event->size().width();
+    m_ui->Leiste->setFixedHeight(hoehe +
+                                 (schmal ? m_ui->Leiste->horizontalScrollBar()->sizeHint().height() : 0));
+    QWidget::resizeEvent(event);
 }
 
 void TVorSchauForm::SeiteChange()

@@ -5,6 +5,9 @@
 # print dialog does (bericht_drucken: QPrinter with the queue's name, A4
 # landscape, pages 2 to 4, two copies), and the job's PDF checked with
 # pdfinfo (A4 landscape, 3 pages x 2 copies) and pdftotext (a few rows).
+# Then a job the print system does not take, on a queue that refuses jobs
+# (cupsreject) and after the print server has gone: each is reported in the
+# program's message, with exit status 1.
 # cupsd needs root: without it the step says so and is skipped, unless
 # CI=true, where it must run.
 # Usage: cups_druck.sh BUILD-DIR   (ZINSOLT_CUPS_PDF=PATH keeps the job's PDF)
@@ -22,7 +25,7 @@ ueberspringen() { # reason
 }
 
 [ "$(id -u)" -eq 0 ] || ueberspringen "cupsd needs root"
-for werkzeug in cupsd lpadmin lpstat pdfinfo pdftotext; do
+for werkzeug in cupsd lpadmin lpstat cupsreject pdfinfo pdftotext; do
     command -v "$werkzeug" >/dev/null || ueberspringen "$werkzeug is not installed"
 done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -166,3 +169,39 @@ folge=$(grep -o 'Seite [0-9]*$' "$d"/text | tr '\n' ' ')
 [ "$folge" = "Seite 2 Seite 3 Seite 4 Seite 2 Seite 3 Seite 4 " ] || { echo "page order: $folge" >&2; fehler=1; }
 [ $fehler -eq 0 ] || fehlschlag "the job's PDF is not as expected"
 echo "CUPS print test: queue $warteschlange, pages 2-4 twice: A4 landscape, 6 pages, rows as expected"
+
+# A queue that refuses jobs (cupsreject): the job is reported as not taken,
+# with the reason, and the program ends with status 1.
+abgelehnt=ZinsoltAbgelehnt
+lpadmin -p "$abgelehnt" -v "cups-pdf:/$instanz" -P "$ppd" -E 2>"$d"/lpadmin.err ||
+    { cat "$d"/lpadmin.err >&2; fehlschlag "lpadmin could not add the refusing queue"; }
+cupsreject "$abgelehnt" || fehlschlag "cupsreject failed"
+status=0
+QT_QPA_PLATFORM=offscreen "$programm" "$abgelehnt" 1 1 1 2>"$d"/abgelehnt.err || status=$?
+meldung="Der Druckauftrag für „$abgelehnt“ wurde nicht angenommen: Die Warteschlange nimmt zurzeit keine Aufträge an."
+[ "$status" -eq 1 ] || fehlschlag "a refused job ended with status $status, expected 1"
+grep -qxF "$meldung" "$d"/abgelehnt.err ||
+    { cat "$d"/abgelehnt.err >&2; fehlschlag "a refused job was not reported as refused"; }
+echo "CUPS print test: queue $abgelehnt refuses the job: reported (\"$meldung\")"
+
+# The print server gone between the choice of the printer and the job.
+mkfifo "$d"/weiter
+QT_QPA_PLATFORM=offscreen "$programm" "$warteschlange" 1 1 1 --warten <"$d"/weiter >"$d"/bereit 2>"$d"/fort.err &
+druck_pid=$!
+exec 3>"$d"/weiter
+for _ in $(seq 100); do
+    grep -q bereit "$d"/bereit 2>/dev/null && break
+    sleep 0.1
+done
+grep -q bereit "$d"/bereit || fehlschlag "bericht_drucken did not set up its printer"
+kill "$cupsd_pid" && wait "$cupsd_pid" 2>/dev/null || true
+cupsd_pid=
+echo >&3
+exec 3>&-
+status=0
+wait "$druck_pid" || status=$?
+meldung="Der Druckauftrag für „$warteschlange“ wurde nicht angenommen: Das Drucksystem ist nicht erreichbar."
+[ "$status" -eq 1 ] || fehlschlag "a job after the print server had gone ended with status $status, expected 1"
+grep -qxF "$meldung" "$d"/fort.err ||
+    { cat "$d"/fort.err >&2; fehlschlag "a job after the print server had gone was not reported"; }
+echo "CUPS print test: print server gone: reported (\"$meldung\")"

@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+    # CUPS's own answer to a print job, which Qt does not pass on
+    libcups2-dev
     fonts-liberation
     # Qt's own dialogs (the print dialog) in German
     qt6-translations-l10n

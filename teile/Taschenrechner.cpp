@@ -115,5 +115,8 @@ void Taschenrechner::druecke(Rechentaste taste)
 void Taschenrechner::anzeigen()
 {
     m_ui->Anzeige->setText(QString::fromStdString(m_kern.anzeige()));
+    // The display is named "Anzeige" for screen readers, which then no
+    // longer read its text: the number goes with it as its description.
+    m_ui->Anzeige->setAccessibleDescription(m_ui->Anzeige->text());
     m_ui->OK->setEnabled(!m_kern.fehler());
 }

@@ -5,15 +5,58 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class ZugangAuswahlliste final : public QAccessibleWidget
+// The chosen item is the list's read-only text (AT-SPI's Text interface,
+// which Qt 6.4 passes on; it has no Selection interface), and it is the
+// selected item of the popup list, which the list's items report as their
+// state "selected" whether the popup is open or not.
+class ZugangAuswahlliste final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ZugangAuswahlliste(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+    explicit ZugangAuswahlliste(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox)
+    {
+        // The popup list is made when it is first asked for (child()); until
+        // then there is nothing to select in.
+        QObject::connect(liste, &QComboBox::currentIndexChanged, liste, [liste] {
+            if (auto* ansicht = liste->findChild<QAbstractItemView*>())
+                AuswahlFolgen(liste, ansicht);
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    // The text interface: the chosen item, read only, without a selection.
+    QString text(int anfang, int ende) const override
+    {
+        return liste()->currentText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(liste()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
 
     QString text(QAccessible::Text art) const override
     {
@@ -35,7 +78,10 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int stelle) const override
     {
-        return stelle == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+        if (stelle != 0)
+            return nullptr;
+        AuswahlFolgen(liste(), liste()->view());
+        return QAccessible::queryAccessibleInterface(liste()->view());
     }
     int indexOfChild(const QAccessibleInterface* kind) const override
     {
@@ -56,6 +102,19 @@ public:
 
 private:
     QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+
+    // The popup list selects the chosen item, and nothing when none is chosen.
+    static void AuswahlFolgen(const QComboBox* liste, const QAbstractItemView* ansicht)
+    {
+        QItemSelectionModel* auswahl = ansicht->selectionModel();
+        if (!auswahl)
+            return;
+        const QModelIndex gewaehlt = liste->model()->index(liste->currentIndex(), liste->modelColumn());
+        if (gewaehlt.isValid())
+            auswahl->select(gewaehlt, QItemSelectionModel::ClearAndSelect);
+        else
+            auswahl->clearSelection();
+    }
 };
 
 class ZugangSchieberegler final : public QAccessibleWidget, public QAccessibleValueInterface

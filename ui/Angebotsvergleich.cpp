@@ -2,6 +2,7 @@
 
 #include "ui_Angebotsvergleich.h"
 
+#include "teile/Bildschirmplatz.h"
 #include "teile/Zahltexte.h"
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,10 @@ QString Spaltenname(int spalte)
 Angebotsvergleich::Angebotsvergleich(QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::Angebotsvergleich>())
 {
-    m_ui->setupUi(this);
+    // The table in a scroll area: on a small screen the window is cut to
+    // the screen and its columns and buttons are reached by scrolling.
+    m_ui->setupUi(RollbarerInhalt(this));
+    RollbarenInhaltAnpassen(this);
     setObjectName(u"Angebotsvergleich"_s);
 
     for (int s = 0; s < AngeboteAnzahl; ++s) {
@@ -73,12 +76,7 @@ void Angebotsvergleich::Zeigen()
     // The first time in the middle of the screen; later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
-        if (const QScreen* bildschirm = screen()) {
-            const QRect frei = bildschirm->availableGeometry();
-            const QSize groesse = sizeHint();
-            move(frei.x() + std::max(0, (frei.width() - groesse.width()) / 2),
-                 frei.y() + std::max(0, (frei.height() - groesse.height()) / 2));
-        }
+        BildschirmMitte(this);
     }
     show();
     raise();

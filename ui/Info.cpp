@@ -3,15 +3,17 @@
 #include "ui_Info.h"
 
 #include "teile/Aussehen.h"
+#include "teile/Bildschirmplatz.h"
 
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 using namespace Qt::StringLiterals;
@@ -76,8 +78,15 @@ TInfoForm::TInfoForm(QWidget* parent)
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     // The information panel over the picture, hidden until the picture is
-    // clicked.
+    // clicked; the key I shows it and takes it away as well, for the
+    // keyboard, where the picture takes no focus.
     m_ui->Panel3->hide();
+    connect(new QShortcut(QKeySequence(Qt::Key_I), this), &QShortcut::activated, this, [this] {
+        if (m_ui->Panel3->isVisible())
+            Panel3Click();
+        else
+            Image2Click();
+    });
 
     for (QWidget* w : klickbare())
         w->installEventFilter(this);
@@ -115,12 +124,8 @@ void TInfoForm::showEvent(QShowEvent* event)
 {
     // Centred on the screen each time it is opened; it has no frame to be
     // moved by.
-    if (!event->spontaneous()) {
-        if (const QScreen* bildschirm = screen()) {
-            const QRect frei = bildschirm->availableGeometry();
-            move(frei.x() + (frei.width() - width()) / 2, frei.y() + (frei.height() - height()) / 2);
-        }
-    }
+    if (!event->spontaneous())
+        BildschirmMitte(this);
     QDialog::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // The about box: a small borderless window with a picture, the program's
 // name and an "Okay !" button. A click on the picture lays an information
-// panel over it; a click on that panel takes it away again. The one instance
+// panel over it; a click on that panel takes it away again, and the key I
+// does either. The one instance
 // is created hidden at program start; whether the panel shows is kept
 // between openings. Its controls and their places are in Info.ui.
 #pragma once

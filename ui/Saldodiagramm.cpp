@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -325,6 +326,34 @@ void Saldodiagramm::hoeheGeaendert()
 {
     achseSetzen(achseBerechnen());
     stufenSetzen();
+    // The lowest height is measured once the layout has settled: while the
+    // view resizes the chart, its plot area may still be the one of the
+    // size before.
+    if (!m_mindesthoeheGeplant) {
+        m_mindesthoeheGeplant = true;
+        QTimer::singleShot(0, this, &Saldodiagramm::mindesthoeheSetzen);
+    }
+}
+
+void Saldodiagramm::mindesthoeheSetzen()
+{
+    // The lowest chart whose plot area holds the two ends of the axis in
+    // full (three shares: the axis's start value and two labels), so that
+    // the splitter above it stops there. What the chart takes besides the
+    // plot area (the legend, the margins, the frame) is known once it is
+    // laid out.
+    m_mindesthoeheGeplant = false;
+    const QChart* diagramm = chart();
+    const QRectF flaeche = diagramm->plotArea();
+    // A layout of the chart's present size ends with the legend on its
+    // lower margin; Qt Charts may keep the layout of the size before.
+    const double legendeUnten = diagramm->legend()->geometry().bottom() + diagramm->margins().bottom();
+    if (flaeche.height() <= 0.0 || std::abs(legendeUnten - diagramm->size().height()) > 1.5)
+        return;
+    const double ausserhalb = height() - flaeche.height();
+    const auto tiefste = static_cast<int>(std::ceil(ausserhalb + 3.0 * m_hoeheJeBeschriftung));
+    if (tiefste > minimumHeight())
+        setMinimumHeight(tiefste);
 }
 
 Saldodiagramm::Achse Saldodiagramm::achseBerechnen() const

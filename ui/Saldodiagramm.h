@@ -63,6 +63,7 @@ private:
     Achse achseBerechnen() const;
     void achseSetzen(const Achse& achse);
     void hoeheGeaendert();
+    void mindesthoeheSetzen();
 
     QList<double> m_punkte;
     QAreaSeries* m_flaeche = nullptr;
@@ -80,6 +81,8 @@ private:
     double m_achseStufe = 0.0;
     // The noted values are not yet in the stairs and the axes.
     bool m_veraltet = false;
+    // The lowest height is to be measured after the present layout.
+    bool m_mindesthoeheGeplant = false;
     // The left axis took a new range in the last achseSetzen.
     bool m_yGewechselt = false;
 };

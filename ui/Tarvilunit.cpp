@@ -7,7 +7,9 @@
 #include "engine/Arbeitsdatei.h"
 #include "engine/Ausblick.h"
 #include "report/TarvilDrucken.h"
+#include "teile/Abbau.h"
 #include "teile/Aussehen.h"
+#include "teile/Bildschirmplatz.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/Gruppenrahmen.h"
 #include "teile/Hinweise.h"
@@ -22,7 +24,6 @@
 #include <QGroupBox>
 #include <QPaintEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -143,11 +144,8 @@ TRechnerForm::~TRechnerForm()
     // The tracker would otherwise still hear of the controls being taken down.
     delete m_hinweise;
     m_hinweise = nullptr;
-    // Taking down a shown window hides it; a field losing the focus then
-    // would still call this window's handlers, of which only the base part
-    // is left. From here on the controls call none.
-    for (QObject* kind : findChildren<QObject*>())
-        QObject::disconnect(kind, nullptr, this, nullptr);
+    // From here on the controls call none of this window's handlers.
+    KinderVerbindungenTrennen(this);
 }
 
 void TRechnerForm::richteRahmenEin()
@@ -274,12 +272,7 @@ void TRechnerForm::showEvent(QShowEvent* event)
     // beyond the right or lower edge.
     if (!m_gezeigt && !event->spontaneous()) {
         m_gezeigt = true;
-        if (const QScreen* bildschirm = screen()) {
-            const QSize aussen = frameGeometry().size();
-            const QRect frei = bildschirm->availableGeometry();
-            move(frei.x() + std::max((frei.width() - aussen.width()) / 2, 0),
-                 frei.y() + std::max((frei.height() - aussen.height()) / 2, 0));
-        }
+        BildschirmMitte(this);
     }
     QMainWindow::showEvent(event);
 }

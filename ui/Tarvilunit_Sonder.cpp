@@ -67,10 +67,10 @@ void TRechnerForm::richteSondertilgungEin()
     m_ui->CurrencyEdit1->setProperty("hinweis",
                                      u"Geben Sie hier die Höhe der \r\nSondertilgung an, die Sie im "
                                      u"\r\ngewählten Monat einfügen möchten."_s);
-    m_ui->SpeedButton1->setProperty("hinweis",
-                                    u"Normaler Rechner zur Ermittlung\r\nder Höhe einer Sondertilgung."_s);
+    m_ui->SpeedButton1->setProperty(
+        "hinweis", u"Normaler Rechner zur Ermittlung\r\nder Höhe einer Sondertilgung (Taste F7)."_s);
     m_ui->SpeedButton2->setProperty("hinweis",
-                                    u"staatl.Eigenheimförderungen-Rechner\r\n\r\nMit diesem Rechner "
+                                    u"staatl.Eigenheimförderungen-Rechner (F8)\r\n\r\nMit diesem Rechner "
                                     u"können Sie eine\r\nSondertilgung in Höhe der zutreffenden\r\n"
                                     u"staatlichen Eigenheimförderung in das\r\nFeld links einfügen."_s);
     m_ui->Button4->setProperty("hinweis", u"Klicken Sie hier, um die\r\nSondertilgung einzufügen."_s);

@@ -18,9 +18,11 @@
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -33,8 +35,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString HinweisEdit1 = u"Geben Sie hier den benötigten Darlehensbetrag ein."_s;
-const QString HinweisSpeedButton3 = u"Ein normaler Rechner."_s;
-const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner\r\n\r\n"
+const QString HinweisSpeedButton3 = u"Ein normaler Rechner (Taste F7)."_s;
+const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner (F8)\r\n\r\n"
                                     u"Mit diesem Rechner können Sie die für\r\n"
                                     u"Ihren Fall konkret zutreffende Höhe der\r\n"
                                     u"staatlichen Eigenheimförderung errechnen.\r\n"
@@ -75,6 +77,30 @@ void TRechnerForm::richteVorgabenEin()
     m_ui->SpeedButton4->setIcon(ZulageGlyph());
     connect(m_ui->SpeedButton3, &QToolButton::clicked, this, &TRechnerForm::SpeedButton3Click);
     connect(m_ui->SpeedButton4, &QToolButton::clicked, this, &TRechnerForm::SpeedButton4Click);
+
+    // The glyph buttons take no focus; F7 and F8 open the two calculators
+    // from the keyboard, for the field beside the pair the focus is at: the
+    // special repayment's on its tab, the loan amount's everywhere else.
+    const auto rechnerTaste = [this](Qt::Key taste, const char* name, QToolButton* vorgaben,
+                                     QToolButton* sonder) {
+        auto* aktion = new QAction(this);
+        aktion->setObjectName(QString::fromLatin1(name));
+        aktion->setShortcut(QKeySequence(taste));
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        connect(aktion, &QAction::triggered, this, [this, vorgaben, sonder] {
+            const QWidget* fokus = QApplication::focusWidget();
+            QToolButton* knopf = fokus && m_ui->TabSheet3->isAncestorOf(fokus) ? sonder : vorgaben;
+            if (knopf->isEnabled())
+                knopf->click();
+        });
+        addAction(aktion);
+    };
+    rechnerTaste(Qt::Key_F7, "TaschenrechnerTaste", m_ui->SpeedButton3, m_ui->SpeedButton1);
+    rechnerTaste(Qt::Key_F8, "ZulagenrechnerTaste", m_ui->SpeedButton4, m_ui->SpeedButton2);
+    for (QToolButton* knopf : {m_ui->SpeedButton3, m_ui->SpeedButton1})
+        knopf->setAccessibleDescription(u"Öffnet den Taschenrechner (Taste F7)"_s);
+    for (QToolButton* knopf : {m_ui->SpeedButton4, m_ui->SpeedButton2})
+        knopf->setAccessibleDescription(u"Öffnet den Zulagenrechner (Taste F8)"_s);
 
     m_taschenrechner = new Taschenrechner(this);
     m_taschenrechner->setObjectName(u"RxCalculator1"_s);

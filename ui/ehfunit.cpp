@@ -2,12 +2,15 @@
 
 #include "engine/Eigenheimzulage.h"
 #include "engine/moduletx.h"
+#include "teile/Abbau.h"
 #include "teile/Aussehen.h"
+#include "teile/Bildschirmplatz.h"
 #include "teile/Zugang.h"
 
 #include "ui_ehfunit.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <iterator>
@@ -56,11 +59,8 @@ TZulageForm::TZulageForm(QWidget* parent)
 
 TZulageForm::~TZulageForm()
 {
-    // Taking down a shown dialog hides it; the field losing the focus then
-    // would still call this dialog's handlers, of which only the base part
-    // is left. From here on the controls call none.
-    for (QObject* kind : findChildren<QObject*>())
-        QObject::disconnect(kind, nullptr, this, nullptr);
+    // From here on the controls call none of this dialog's handlers.
+    KinderVerbindungenTrennen(this);
 }
 
 bool TZulageForm::Ausfuehren()
@@ -87,6 +87,10 @@ void TZulageForm::ZulageBerechnen()
 
 void TZulageForm::showEvent(QShowEvent* event)
 {
+    // At its designed place (or where the user left it) where that lies on
+    // the screen's free area, otherwise moved onto it.
+    if (!event->spontaneous())
+        AufDenBildschirm(this);
     if (m_ui->BitBtn1->icon().isNull()) {
         m_ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
         m_ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

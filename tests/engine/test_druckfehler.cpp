@@ -61,28 +61,40 @@ TEST_P(DruckfehlermeldungTest, SchrittZielUndGrund)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, DruckfehlermeldungTest,
-    testing::Values(MeldungFall{"Kein_Fehler", {Druckfehlerart::Keiner, "x.pdf", 0}, ""},
-                    MeldungFall{"Datei_auf_voller_Platte",
-                                {Druckfehlerart::DateiNichtGeschrieben, "/mnt/klein/Verlauf.pdf", ENOSPC},
-                                "Die Datei „/mnt/klein/Verlauf.pdf“ konnte nicht geschrieben werden: Auf dem "
-                                "Gerät ist kein Speicherplatz mehr verfügbar."},
-                    MeldungFall{
-                        "Datei_ohne_Grund",
-                        {Druckfehlerart::DateiNichtGeschrieben, "a.pdf", 0},
-                        "Die Datei „a.pdf“ konnte nicht geschrieben werden: Der Grund ist nicht bekannt."},
-                    MeldungFall{"Drucker_nicht_geoeffnet",
-                                {Druckfehlerart::DruckerNichtGeoeffnet, "Büro", 0},
-                                "Der Drucker „Büro“ konnte nicht geöffnet werden."},
-                    MeldungFall{"Drucker_ohne_Namen",
-                                {Druckfehlerart::DruckerNichtGeoeffnet, "", 0},
-                                "Der Drucker konnte nicht geöffnet werden."},
-                    MeldungFall{"Druck_fehlgeschlagen",
-                                {Druckfehlerart::DruckFehlgeschlagen, "Büro", 0},
-                                "Der Druck auf „Büro“ ist fehlgeschlagen: der Drucker hat nicht alle Seiten "
-                                "angenommen."},
-                    MeldungFall{"Keine_Seite_im_Bereich",
-                                {Druckfehlerart::KeineSeite, "Büro", 0},
-                                "Im gewählten Seitenbereich liegt keine Seite des Berichts."}),
+    testing::Values(
+        MeldungFall{"Kein_Fehler", {Druckfehlerart::Keiner, "x.pdf", 0}, ""},
+        MeldungFall{"Datei_auf_voller_Platte",
+                    {Druckfehlerart::DateiNichtGeschrieben, "/mnt/klein/Verlauf.pdf", ENOSPC},
+                    "Die Datei „/mnt/klein/Verlauf.pdf“ konnte nicht geschrieben werden: Auf dem "
+                    "Gerät ist kein Speicherplatz mehr verfügbar."},
+        MeldungFall{"Datei_ohne_Grund",
+                    {Druckfehlerart::DateiNichtGeschrieben, "a.pdf", 0},
+                    "Die Datei „a.pdf“ konnte nicht geschrieben werden: Der Grund ist nicht bekannt."},
+        MeldungFall{"Drucker_nicht_geoeffnet",
+                    {Druckfehlerart::DruckerNichtGeoeffnet, "Büro", 0},
+                    "Der Drucker „Büro“ konnte nicht geöffnet werden."},
+        MeldungFall{"Drucker_ohne_Namen",
+                    {Druckfehlerart::DruckerNichtGeoeffnet, "", 0},
+                    "Der Drucker konnte nicht geöffnet werden."},
+        MeldungFall{"Druck_fehlgeschlagen",
+                    {Druckfehlerart::DruckFehlgeschlagen, "Büro", 0},
+                    "Der Druck auf „Büro“ ist fehlgeschlagen: der Drucker hat nicht alle Seiten "
+                    "angenommen."},
+        MeldungFall{"Warteschlange_lehnt_ab",
+                    {Druckfehlerart::AuftragAbgelehnt, "Büro", 0x0506},
+                    "Der Druckauftrag für „Büro“ wurde nicht angenommen: Die Warteschlange nimmt "
+                    "zurzeit keine Aufträge an."},
+        MeldungFall{"Drucksystem_fort",
+                    {Druckfehlerart::AuftragAbgelehnt, "Büro", 0x0502},
+                    "Der Druckauftrag für „Büro“ wurde nicht angenommen: Das Drucksystem ist nicht "
+                    "erreichbar."},
+        MeldungFall{"Anderer_Status",
+                    {Druckfehlerart::AuftragAbgelehnt, "Büro", 0x0C01},
+                    "Der Druckauftrag für „Büro“ wurde nicht angenommen: Das Drucksystem meldet den "
+                    "Status 0x0C01."},
+        MeldungFall{"Keine_Seite_im_Bereich",
+                    {Druckfehlerart::KeineSeite, "Büro", 0},
+                    "Im gewählten Seitenbereich liegt keine Seite des Berichts."}),
     [](const testing::TestParamInfo<MeldungFall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -194,7 +194,7 @@ struct Anschlussfall
     const char* name;
     const char* anschlusszins;
     Ausblicksart art;
-    const char* schuldenfrei; // the part's cell "schuldenfrei im"
+    const char* schuldenfrei; // the part's cell "schuldenfrei im"; nullptr: the outlook's sentence
 };
 
 void PrintTo(const Anschlussfall& f, std::ostream* os)
@@ -213,7 +213,10 @@ TEST_P(FoerderAnschluss, RateBleibtBeimAnschlusszins)
         "KfW", Foerderung("80.000,00 DM", "2,90 %", "30", "3", "10", Zahlweise::Monatlich, f.anschlusszins));
     const Foerderzahlen& z = FoerderzahlenDes(b);
     EXPECT_EQ(z.Art, f.art);
-    EXPECT_EQ(Bausteinzelle(b, Bausteinspalte::SchuldenfreiIm), f.schuldenfrei);
+    Ausblick ausblick;
+    ausblick.Art = f.art;
+    EXPECT_EQ(Bausteinzelle(b, Bausteinspalte::SchuldenfreiIm),
+              f.schuldenfrei ? f.schuldenfrei : AusblicktexteBerechnen(ausblick).Hinweis);
     // The term is that of the Sollzins whatever follows it.
     EXPECT_EQ(z.Restschuld, 64837.88);
     EXPECT_EQ(Satz(z.EffektiverJahreszins), "2,94 %");
@@ -236,11 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Anschlussfall{"LeerIstDerSollzins", "", Ausblicksart::Getilgt, "Dezember 2030"},
                     Anschlussfall{"HoeherGetilgtSpaeter", "4,00 %", Ausblicksart::Getilgt, "Mai 2034"},
                     // 64.837,88 * 6,59 % / 12 = 356,07 < A = 356,35: repaid after more than 100 years.
-                    Anschlussfall{"KaumUeberDemZins", "6,59 %", Ausblicksart::NichtGetilgt,
-                                  "nach über 100 Jahren nicht getilgt"},
-                    Anschlussfall{
-                        "DecktDenZinsNicht", "20,00 %", Ausblicksart::RateDecktZinsNicht,
-                        "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."}),
+                    Anschlussfall{"KaumUeberDemZins", "6,59 %", Ausblicksart::NichtGetilgt, nullptr},
+                    Anschlussfall{"DecktDenZinsNicht", "20,00 %", Ausblicksart::RateDecktZinsNicht, nullptr}),
     [](const testing::TestParamInfo<Anschlussfall>& i) { return std::string(i.param.name); });
 
 // The fixed term ends inside the free years: the free periods after it pay
@@ -598,6 +598,29 @@ TEST(Plan, PhasenDerMonatlichenBelastung)
     EXPECT_EQ(PlanMonatstext(e.Zahlen.Horizont), "März 2012");
 }
 
+// Months with suspended repayment pay their interest only: a phase of
+// their own; a special repayment changes no regular payment.
+TEST(Plan, AussetzungIstEinePhaseSondertilgungNicht)
+{
+    Angebotseingaben a = Annuitaet({"100.000,00 DM", "100,00 %", "10 Jahr(e)", "3,70 %", "1,70 %", "", ""});
+    for (size_t i = 12; i < 15; ++i)
+        a.Marken[i].Aussetzung = true;
+    a.Marken[30] = {false, true, 10000.0};
+    const Finanzierungsplan plan = PlanAus({AnnuitaetenBaustein("Bank", a)});
+    const Planergebnis e = PlanBerechnen(plan);
+    ASSERT_GE(e.Phasen.size(), 3u);
+    EXPECT_EQ(PlanMonatstext(e.Phasen[0].Bis), "Dezember 2001");
+    EXPECT_EQ(PlanMonatstext(e.Phasen[1].Ab), "Januar 2002");
+    EXPECT_EQ(PlanMonatstext(e.Phasen[1].Bis), "März 2002");
+    EXPECT_LT(e.Phasen[1].Gesamtbelastung, 450.0);
+    EXPECT_EQ(e.Phasen[2].Gesamtbelastung, 450.0);
+    EXPECT_EQ(e.Phasen.size(), 3u);
+    // The special repayment is paid in its month, and counts in the rate.
+    EXPECT_EQ(e.Verlaeufe[0].Monate[30].Zahlung, 10450.0);
+    EXPECT_EQ(Planwert(e.Zahlen, Planzeile::Gesamteffektivzins),
+              Bausteinzelle(plan.Bausteine[0], Bausteinspalte::EffektiverJahreszins));
+}
+
 // The year table: every year's interest and repayment add up to the plan's
 // interest and loans, its balances are the series' at each December, and
 // the last year ends with nothing owed.
@@ -716,10 +739,25 @@ TEST(Plan, NichtGetilgterBausteinNenntDenGrund)
                                                                 Zahlweise::Monatlich, "20,00 %")));
     const Planergebnis e = PlanBerechnen(plan);
     EXPECT_FALSE(e.Zahlen.Getilgt);
+    Ausblick ausblick;
+    ausblick.Art = Ausblicksart::RateDecktZinsNicht;
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::SchuldenfreiIm),
-              "KfW: Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.");
+              "KfW: " + AusblicktexteBerechnen(ausblick).Hinweis);
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::ZinsenInsgesamt), "");
     EXPECT_TRUE(e.Zahlen.EffektivzinsBekannt);
+
+    // Its periods run on at the payment that does not cover the interest:
+    // to a longer horizon it owes more than at the end of its own term.
+    const Finanzierungsplan laenger =
+        PlanAus({AnnuitaetenBaustein("Bank", Annuitaet({"100.000,00 DM", "100,00 %", "15 Jahr(e)", "3,70 %",
+                                                        "1,70 %", "", ""})),
+                 plan.Bausteine[2]});
+    const Planergebnis l = PlanBerechnen(laenger);
+    const Foerderzahlen& kfw = FoerderzahlenDes(plan.Bausteine[2]);
+    ASSERT_GT(kfw.Plan.size(), 180u);
+    EXPECT_GT(kfw.Plan[179].Endbestand, kfw.Restschuld);
+    EXPECT_EQ(l.Zahlen.RestschuldInsgesamt,
+              Runden2(Annuitaetszahlen(laenger.Bausteine[0]).Restschuld + kfw.Plan[179].Endbestand));
 }
 
 // The tooltip's "anf. Tilgungssatz" of either kind.

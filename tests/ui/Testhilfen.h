@@ -8,8 +8,11 @@
 #include "ui/BalkenStreifen.h"
 #include "ui/Tarvilunit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
+#include <QLabel>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
@@ -63,6 +66,68 @@ inline void Klicke(QWidget* ziel, Qt::MouseButton taste = Qt::LeftButton, Qt::Ke
         return;
     }
     QTest::mouseClick(dort, taste, mod, dort->mapFromGlobal(ziel->mapToGlobal(punkt)));
+}
+
+// What a screen reader reads of a drop-down list's chosen item: its text
+// through the text interface, and the items of its list that report the
+// state "selected".
+inline QString AuswahlAlsText(QWidget* liste)
+{
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(liste);
+    QAccessibleTextInterface* text = zugang ? zugang->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(kein Text)");
+}
+
+inline QStringList AusgewaehlteEintraege(QWidget* liste)
+{
+    QStringList gewaehlt;
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(liste);
+    for (int i = 0; zugang && i < zugang->childCount(); ++i) {
+        QAccessibleInterface* ansicht = zugang->child(i);
+        for (int j = 0; ansicht && j < ansicht->childCount(); ++j)
+            if (QAccessibleInterface* eintrag = ansicht->child(j); eintrag && eintrag->state().selected)
+                gewaehlt << eintrag->text(QAccessible::Name);
+    }
+    return gewaehlt;
+}
+
+// How a screen reader meets a value label and its captions inside
+// `behaelter`: the captions right before the value among the container's
+// accessible children, the value naming them as its labels and their texts
+// as its description, and its text as its name. Empty when all holds,
+// otherwise what does not.
+inline QString BeschriftungGeprueft(QWidget* behaelter, const char* wert, const QStringList& beschriftungen)
+{
+    QAccessibleInterface* zugangBehaelter = QAccessible::queryAccessibleInterface(behaelter);
+    QStringList reihe;
+    for (int i = 0; i < zugangBehaelter->childCount(); ++i)
+        if (QObject* kind = zugangBehaelter->child(i)->object())
+            reihe << kind->objectName();
+    const QString name = QString::fromLatin1(wert);
+    auto* label = Steuer<QLabel>(behaelter, wert);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(label);
+    if (zugang->text(QAccessible::Name) != label->text())
+        return name + QStringLiteral(": Name \"") + zugang->text(QAccessible::Name) + QStringLiteral("\"");
+    const qsizetype stelle = reihe.indexOf(name);
+    if (stelle < beschriftungen.size() ||
+        reihe.mid(stelle - beschriftungen.size(), beschriftungen.size()) != beschriftungen)
+        return name + QStringLiteral(": Reihe ") + reihe.join(u' ');
+    QStringList beschriftet;
+    for (const auto& [andere, art] : zugang->relations(QAccessible::Label))
+        if (andere->object() && andere->object()->objectName().startsWith(u"Label"))
+            beschriftet << andere->object()->objectName();
+    beschriftet.sort();
+    QStringList erwartet = beschriftungen;
+    erwartet.sort();
+    if (beschriftet != erwartet)
+        return name + QStringLiteral(": beschriftet von ") + beschriftet.join(u' ');
+    QStringList texte;
+    for (const QString& b : beschriftungen)
+        texte << Steuer<QLabel>(behaelter, b.toLatin1().constData())->text();
+    if (zugang->text(QAccessible::Description) != texte.join(u' '))
+        return name + QStringLiteral(": Beschreibung \"") + zugang->text(QAccessible::Description) +
+               QStringLiteral("\"");
+    return {};
 }
 
 inline constexpr QRgb Navy = qRgb(0, 0, 128);

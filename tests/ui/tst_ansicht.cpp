@@ -90,6 +90,7 @@ private slots:
     void hinweisImMonatsrahmen();
     void zugangsnamen();
     void zugangWerteMitIhrenBeschriftungen();
+    void zugangAuswahllistenLesbar();
     void zugangDrehfelderMeldenIhrenWert();
     void zugangMonatsauswahlZeigtDenMonat();
     void zulageKaestchenBeschriftungLinks();
@@ -439,6 +440,30 @@ void AnsichtTest::zugangsnamen()
     QCOMPARE(monat->childCount(), 1);
     QVERIFY(Steuer<QToolButton>(f, "SpeedButton3")->text().isEmpty());
     QVERIFY(Steuer<QCheckBox>(f, "CheckBox1")->text().isEmpty());
+}
+
+void AnsichtTest::zugangAuswahllistenLesbar()
+{
+    // The chosen item of each drop-down list is read as its text and as the
+    // one selected item of its list, after a key press as at the start;
+    // a list with nothing chosen offers no text and no selected item.
+    for (const char* name : {"ComboBox4", "ComboBox2", "ComboBox3"}) {
+        auto* liste = Steuer<QComboBox>(f, name);
+        const int vorher = liste->currentIndex();
+        liste->setCurrentIndex(-1);
+        QCOMPARE(AuswahlAlsText(liste), QString());
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList());
+        liste->setCurrentIndex(4);
+        QCOMPARE(AuswahlAlsText(liste), u"Mai"_s);
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Mai"_s});
+        liste->setEnabled(true);
+        liste->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(liste->currentText(), u"Juni"_s);
+        QCOMPARE(AuswahlAlsText(liste), u"Juni"_s);
+        QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Juni"_s});
+        liste->setCurrentIndex(vorher);
+    }
 }
 
 void AnsichtTest::zugangWerteMitIhrenBeschriftungen()

@@ -10,6 +10,7 @@
 #include "ui/Saldodiagramm.h"
 #include "ui/Tarvilunit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGraphicsTextItem>
@@ -72,6 +73,7 @@ private slots:
     void detailElfMonateUebrig();
     void detailAnzahlAufNeuesHoechstmass();
     void detailSondertilgungUndAussetzung();
+    void detailWerteMitIhrenBeschriftungen();
 
 private:
     Programmfenster m_programm;
@@ -523,7 +525,17 @@ void AnzeigeTest::diagrammAchseLesbar()
         QCoreApplication::processEvents();
         rechne();
     });
-    for (const int mehr : {0, 60, 120, -30}) {
+    // The designed height, higher ones, and every height from the lowest
+    // the splitter allows (the chart's panel pulled down as far as it goes)
+    // up to one that holds three labels.
+    QList<int> mehrListe = {0, 60, 120, -30};
+    const int ganz = vorher[0] + vorher[1];
+    Steuer<QSplitter>(f, "Splitter1")->setSizes({ganz, 0});
+    QCoreApplication::processEvents();
+    const int tiefste = Steuer<QSplitter>(f, "Splitter1")->sizes()[1];
+    for (int unten = tiefste; unten <= tiefste + 70; ++unten)
+        mehrListe.append(unten - vorher[1]);
+    for (const int mehr : std::as_const(mehrListe)) {
         Steuer<QSplitter>(f, "Splitter1")->setSizes({vorher[0] - mehr, vorher[1] + mehr});
         QCoreApplication::processEvents();
         const QString ort = u"chart %1 px high: "_s.arg(saldo()->height());
@@ -545,6 +557,44 @@ void AnzeigeTest::diagrammAchseLesbar()
 }
 
 // ---- Month detail panel ------------------------------------------------
+
+void AnzeigeTest::detailWerteMitIhrenBeschriftungen()
+{
+    // Each amount of the month is read after its caption (and the month
+    // beside it) and names them; each share names what it is a share of.
+    waehle(5);
+    auto* tafel = Steuer<QWidget>(f, "Panel13");
+    const struct
+    {
+        const char* wert;
+        QStringList beschriftungen;
+    } paare[] = {
+        {"Label76", {u"Label82"_s, u"Label73"_s}},
+        {"Label79", {u"Label88"_s, u"Label74"_s}},
+        {"Label77", {u"Label85"_s}},
+        {"Label78", {u"Label87"_s}},
+        {"Label81", {u"Label53"_s}},
+        {"Label39", {u"Label55"_s, u"Label29"_s}},
+        {"Label80", {u"Label89"_s, u"Label75"_s}},
+        {"Label69", {u"Label63"_s}},
+        {"Label67", {u"Label60"_s}},
+        {"Label68", {u"Label61"_s}},
+        {"Label66", {u"Label59"_s}},
+    };
+    for (const auto& paar : paare) {
+        QVERIFY2(!Steuer<QLabel>(f, paar.wert)->text().isEmpty(), paar.wert);
+        const QString fehler = BeschriftungGeprueft(tafel, paar.wert, paar.beschriftungen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+    for (const auto& [wert, beschreibung] : {std::pair{"Label72", u"Anteil an Zinsen"_s},
+                                             std::pair{"Label70", u"Anteil der normalen Tilgungsleistung"_s},
+                                             std::pair{"Label71", u"Anteil der Sondertilgung(en)"_s},
+                                             std::pair{"Label22", u"Anteil summiert"_s}}) {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(Steuer<QLabel>(f, wert));
+        QCOMPARE(zugang->text(QAccessible::Name), Steuer<QLabel>(f, wert)->text());
+        QCOMPARE(zugang->text(QAccessible::Description), beschreibung);
+    }
+}
 
 void AnzeigeTest::detailWerteUndAnteile()
 {

@@ -4,14 +4,20 @@
 #include "Testhilfen.h"
 #include "engine/Restschuldmodul2.h"
 #include "report/Tarvilpreview.h"
+#include "ui/Angebotsvergleich.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
+#include "ui/ehfunit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +49,7 @@ private slots:
     void glyphenInVollerAufloesung();
     void druckerGlyphInVollerAufloesung();
     void fensterBeginntAufDemBildschirm();
+    void nebenfensterAufDemBildschirm();
 
 private:
     Programmfenster m_programm;
@@ -127,8 +134,64 @@ void HochaufloesendTest::fensterBeginntAufDemBildschirm()
     QCOMPARE(m_f->frameGeometry().topLeft(), frei.topLeft());
 }
 
+void HochaufloesendTest::nebenfensterAufDemBildschirm()
+{
+    // The subsidy dialog, the comparison window and the preview lie on the
+    // free area of 400 x 300 window pixels; what does not fit is reached by
+    // scrolling, and a click reaches the last control of each.
+    const QRect frei = m_f->screen()->availableGeometry();
+
+    TZulageForm* zulage = m_programm.ZulageForm.get();
+    zulage->show();
+    QVERIFY(QTest::qWaitForWindowExposed(zulage));
+    QVERIFY2(frei.contains(zulage->frameGeometry()), "Zulage");
+    // Moved from its designed place (200, 103) no further than it must.
+    QCOMPARE(zulage->frameGeometry().right(), frei.right());
+    QCOMPARE(zulage->pos().y(), 103);
+    zulage->hide();
+
+    Angebotsvergleich* vergleich = m_programm.Vergleich.get();
+    vergleich->Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(vergleich));
+    QVERIFY2(frei.contains(vergleich->frameGeometry()), "Vergleich");
+    auto* rollbereich = Steuer<QScrollArea>(vergleich, "Rollbereich");
+    QVERIFY(rollbereich->verticalScrollBar()->isVisible());
+    auto* schliessen = Steuer<QPushButton>(vergleich, "Schliessen");
+    rollbereich->ensureWidgetVisible(schliessen);
+    QVERIFY(rollbereich->viewport()->rect().contains(
+        QRect(schliessen->mapTo(rollbereich->viewport(), QPoint(0, 0)), schliessen->size())));
+    Klicke(schliessen);
+    QVERIFY(!vergleich->isVisible());
+
+    TVorSchauForm* vorschau = m_programm.VorSchauForm.get();
+    vorschau->Zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(vorschau));
+    QVERIFY2(frei.contains(vorschau->frameGeometry()), "Vorschau");
+    auto* leiste = Steuer<QScrollArea>(vorschau, "Leiste");
+    QVERIFY(leiste->horizontalScrollBar()->isVisible());
+    auto* drucken = Steuer<QPushButton>(vorschau, "BitBtn1");
+    leiste->ensureWidgetVisible(drucken);
+    // The bar of controls shows whole above its scroll bar.
+    QVERIFY(leiste->viewport()->rect().contains(
+        QRect(drucken->mapTo(leiste->viewport(), QPoint(0, 0)), drucken->size())));
+    QCOMPARE(Steuer<QWidget>(vorschau, "Panel1")->height(), 41);
+    QCOMPARE(WidgetAmPunkt(drucken), drucken);
+    vorschau->close();
+}
+
 int main(int argc, char** argv)
 {
+    // A screen of 800 x 600 pixels at twice the density: 400 x 300 window
+    // pixels, with window frames of one pixel.
+    QTemporaryDir ordner;
+    const QString bildschirm = ordner.filePath(u"bildschirm.json"_s);
+    QFile datei(bildschirm);
+    if (!datei.open(QIODevice::WriteOnly))
+        return 1;
+    datei.write(R"({"windowFrameMargins": true, "screens": [{"name": "Bildschirm", "x": 0, "y": 0,
+                   "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    datei.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     HochaufloesendTest test;

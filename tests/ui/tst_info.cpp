@@ -40,6 +40,7 @@ private slots:
     void tastenSchliessen();
     void ueberMenue();
     void bildHatNamen();
+    void tasteZeigtPanel();
 
 private:
     Programmfenster m_programm;
@@ -234,7 +235,24 @@ void InfoTest::bildHatNamen()
     QVERIFY(bild);
     QCOMPARE(bild->role(), QAccessible::Graphic);
     QCOMPARE(bild->text(QAccessible::Name), u"Zinsolt: ein Haus, Ratenbalken und ein Prozentzeichen"_s);
-    QCOMPARE(bild->text(QAccessible::Description), u"Ein Klick zeigt, wo Sie sich informieren können."_s);
+    QCOMPARE(bild->text(QAccessible::Description),
+             u"Ein Klick oder die Taste I zeigt, wo Sie sich informieren können."_s);
+}
+
+void InfoTest::tasteZeigtPanel()
+{
+    // The key I lays the information panel over the picture and takes it
+    // away, wherever the focus is in the box.
+    bool gezeigt = false;
+    bool versteckt = false;
+    QVERIFY(oeffnen([this, &gezeigt, &versteckt] {
+        QTest::keyClick(m_info->windowHandle(), Qt::Key_I);
+        gezeigt = Steuer<QFrame>(m_info, "Panel3")->isVisible();
+        QTest::keyClick(m_info->windowHandle(), Qt::Key_I);
+        versteckt = !Steuer<QFrame>(m_info, "Panel3")->isVisible();
+    }));
+    QVERIFY(gezeigt);
+    QVERIFY(versteckt);
 }
 
 QTEST_MAIN(InfoTest)

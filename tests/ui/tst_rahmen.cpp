@@ -44,7 +44,7 @@ namespace {
 
 const QString HinweisEdit1 = u"Geben Sie hier den benötigten Darlehensbetrag ein."_s;
 // As the memo shows it: one line feed for each CR LF of the hint text.
-const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner\n\n"
+const QString HinweisSpeedButton4 = u"staatl.Eigenheimförderungen-Rechner (F8)\n\n"
                                     u"Mit diesem Rechner können Sie die für\n"
                                     u"Ihren Fall konkret zutreffende Höhe der\n"
                                     u"staatlichen Eigenheimförderung errechnen.\n"

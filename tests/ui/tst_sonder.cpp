@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -74,6 +75,7 @@ private slots:
     void entfernen();
     void alleEntfernenAuchHinterDemPlan();
     void taschenrechner();
+    void rechnerPerTaste();
     void foerderungEinmal();
 
 private:
@@ -517,6 +519,66 @@ void SonderTest::taschenrechner()
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 77.0);
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QCOMPARE(Berechnung.Darlehensbetrag, 100000.0);
+}
+
+void SonderTest::rechnerPerTaste()
+{
+    // F7 and F8 open the calculators of the pair beside the focus, which the
+    // glyph buttons cannot take.
+    darlehen(u"100000"_s, u"5"_s, 2, 1997);
+    Steuer<QTabWidget>(m_f, "PageControl1")->setCurrentWidget(Steuer<QWidget>(m_f, "TabSheet3"));
+    auto* betrag = Steuer<CurrencyEdit>(m_f, "CurrencyEdit1");
+    betrag->setValue(1000.0);
+    betrag->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(betrag->hasFocus());
+    modal(
+        [this](QWidget* dialog) {
+            QCOMPARE(dialog, Steuer<Taschenrechner>(m_f, "RxCalculator1"));
+            QTest::keyClicks(dialog, u"*3"_s);
+            QTest::keyClick(dialog, Qt::Key_Return); // =
+            QTest::keyClick(dialog, Qt::Key_Return); // confirm
+        },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7); });
+    QCOMPARE(betrag->value(), 3000.0);
+    QCOMPARE(Berechnung.Darlehensbetrag, 100000.0);
+
+    m_f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_f.get()));
+    QTRY_VERIFY(betrag->hasFocus());
+    TZulageForm* zulage = m_programm.ZulageForm.get();
+    modal(
+        [zulage](QWidget* dialog) {
+            QCOMPARE(dialog, zulage);
+            zulage->reject();
+        },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); });
+
+    // From the loan amount the pair of "Vorgaben": the result goes there.
+    m_f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_f.get()));
+    auto* darlehensbetrag = Steuer<QLineEdit>(m_f, "Edit1");
+    darlehensbetrag->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(darlehensbetrag->hasFocus());
+    modal(
+        [](QWidget* dialog) {
+            QTest::keyClicks(dialog, u"*2"_s);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7); });
+    QCOMPARE(Berechnung.Darlehensbetrag, 200000.0);
+    QCOMPARE(betrag->value(), 3000.0);
+
+    // The key is named where a user looks for it: the hint and the
+    // description a screen reader speaks.
+    for (const char* name : {"SpeedButton1", "SpeedButton3"}) {
+        QVERIFY(Steuer<QToolButton>(m_f, name)->property("hinweis").toString().contains(u"F7"_s));
+        QVERIFY(Steuer<QToolButton>(m_f, name)->accessibleDescription().contains(u"F7"_s));
+    }
+    for (const char* name : {"SpeedButton2", "SpeedButton4"}) {
+        QVERIFY(Steuer<QToolButton>(m_f, name)->property("hinweis").toString().contains(u"F8"_s));
+        QVERIFY(Steuer<QToolButton>(m_f, name)->accessibleDescription().contains(u"F8"_s));
+    }
 }
 
 void SonderTest::foerderungEinmal()

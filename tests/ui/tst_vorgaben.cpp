@@ -310,9 +310,10 @@ void VorgabenTest::aufbau()
         u"Tilgungszahlungen beginnen."_s;
     const std::pair<QWidget*, QString> hinweise[] = {
         {Steuer<QLineEdit>(m_f, "Edit1"), u"Geben Sie hier den benötigten Darlehensbetrag ein."_s},
-        {Steuer<QToolButton>(m_f, "SpeedButton3"), u"Ein normaler Rechner."_s},
+        {Steuer<QToolButton>(m_f, "SpeedButton3"), u"Ein normaler Rechner (Taste F7)."_s},
         {Steuer<QToolButton>(m_f, "SpeedButton4"),
-         u"staatl.Eigenheimförderungen-Rechner\r\n\r\nMit diesem Rechner können Sie die für\r\nIhren Fall "
+         u"staatl.Eigenheimförderungen-Rechner (F8)\r\n\r\nMit diesem Rechner können Sie die für\r\nIhren "
+         u"Fall "
          u"konkret zutreffende Höhe der\r\nstaatlichen Eigenheimförderung errechnen.\r\nDer Betrag wird "
          u"mit der Förderungshöchst-\r\ndauer von 8 Jahren multipliziert. "_s},
         {Steuer<QLineEdit>(m_f, "Edit9"), u"Der Auszahlungskurs (100%-Disagio)"_s},

@@ -3,14 +3,17 @@
 #include "Modalwache.h"
 #include "Testhilfen.h"
 #include "teile/Bausteine.h"
+#include "teile/Bildschirmplatz.h"
 #include "teile/CurrencyEdit.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -45,7 +48,11 @@ private slots:
     void rechner();
     void rechnerMaus();
     void rechnerAbbruchBehaeltWert();
+    void rechnerFuerBildschirmleser();
     void wertfeldPasstSichAn();
+    void platzImFreien_data();
+    void platzImFreien();
+    void nebenFensterWoPlatzIst();
     void wertfeldVorDemEntwurf();
 
 private:
@@ -481,6 +488,40 @@ void WidgetsTest::rechnerMaus()
     QCOMPARE(rechner.value(), 16.0);
 }
 
+void WidgetsTest::rechnerFuerBildschirmleser()
+{
+    // The keys are named in words, the digits by themselves; the display is
+    // "Anzeige" and tells its number.
+    Taschenrechner rechner;
+    const std::pair<const char*, QString> namen[] = {
+        {"TasteC", u"Löschen"_s},
+        {"TasteRueck", u"Rückschritt"_s},
+        {"TasteVorzeichen", u"Vorzeichen"_s},
+        {"TasteGeteilt", u"geteilt durch"_s},
+        {"TasteMal", u"mal"_s},
+        {"TasteMinus", u"minus"_s},
+        {"TastePlus", u"plus"_s},
+        {"TasteKomma", u"Komma"_s},
+        {"TasteGleich", u"gleich"_s},
+        {"Taste7", u"7"_s},
+        {"OK", u"OK"_s},
+    };
+    for (const auto& [name, text] : namen)
+        QCOMPARE(QAccessible::queryAccessibleInterface(Steuer<QPushButton>(&rechner, name))
+                     ->text(QAccessible::Name),
+                 text);
+    QAccessibleInterface* anzeige =
+        QAccessible::queryAccessibleInterface(Steuer<QLabel>(&rechner, "Anzeige"));
+    QString gelesen;
+    QVERIFY(Ausfuehren(rechner, [&] {
+        Tasten(&rechner, u"1234"_s);
+        gelesen = anzeige->text(QAccessible::Description);
+        Klicke(Steuer<QPushButton>(&rechner, "OK"));
+    }));
+    QCOMPARE(anzeige->text(QAccessible::Name), u"Anzeige"_s);
+    QCOMPARE(gelesen, u"1234"_s);
+}
+
 void WidgetsTest::rechnerAbbruchBehaeltWert()
 {
     Taschenrechner rechner;
@@ -548,6 +589,55 @@ void WidgetsTest::wertfeldVorDemEntwurf()
         QCOMPARE(feld.width(), std::max(46, feld.sizeHint().width()));
         QCOMPARE(feld.x() + feld.width(), platz.x() + platz.width());
     }
+}
+
+void WidgetsTest::platzImFreien_data()
+{
+    QTest::addColumn<QRect>("rahmen");
+    QTest::addColumn<QRect>("erwartet");
+    // On a free area of 800 x 560 below a panel of 40 pixels.
+    QTest::newRow("fits: stays") << QRect(200, 103, 366, 150) << QRect(200, 103, 366, 150);
+    QTest::newRow("beyond the right edge") << QRect(600, 103, 366, 150) << QRect(434, 103, 366, 150);
+    QTest::newRow("above the free area") << QRect(10, 0, 100, 100) << QRect(10, 40, 100, 100);
+    QTest::newRow("below and right") << QRect(790, 590, 100, 100) << QRect(700, 500, 100, 100);
+    QTest::newRow("wider: cut, at the left") << QRect(50, 60, 900, 100) << QRect(0, 60, 800, 100);
+    QTest::newRow("larger: the free area") << QRect(-20, -20, 1000, 1000) << QRect(0, 40, 800, 560);
+}
+
+void WidgetsTest::platzImFreien()
+{
+    QFETCH(QRect, rahmen);
+    QFETCH(QRect, erwartet);
+    QCOMPARE(PlatzImFreien(rahmen, QRect(0, 40, 800, 560)), erwartet);
+}
+
+void WidgetsTest::nebenFensterWoPlatzIst()
+{
+    // Beside the neighbour where the free area has room, else centred.
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget nachbar;
+    nachbar.setGeometry(frei.x() + 10, frei.y() + 10, 300, 200);
+    nachbar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nachbar));
+    QWidget fenster;
+    fenster.resize(200, 100);
+    NebenFenster(&fenster, &nachbar);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QCOMPARE(fenster.frameGeometry().left(), nachbar.frameGeometry().right() + 1);
+    QCOMPARE(fenster.frameGeometry().top(), nachbar.frameGeometry().top());
+
+    // The neighbour at the right edge: to its left.
+    nachbar.move(frei.right() - nachbar.frameGeometry().width() + 1, frei.y() + 10);
+    NebenFenster(&fenster, &nachbar);
+    QCOMPARE(fenster.frameGeometry().right(), nachbar.frameGeometry().left() - 1);
+
+    // The neighbour covering the free area: centred on it.
+    nachbar.setGeometry(frei);
+    QTest::qWait(0);
+    NebenFenster(&fenster, &nachbar);
+    QVERIFY(qAbs(fenster.frameGeometry().center().x() - frei.center().x()) <= 1);
+    QVERIFY(qAbs(fenster.frameGeometry().center().y() - frei.center().y()) <= 1);
 }
 
 QTEST_MAIN(WidgetsTest)

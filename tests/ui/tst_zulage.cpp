@@ -364,8 +364,28 @@ void ZulageTest::namenFuerBildschirmleser()
     QCOMPARE(name(liste), u"Objekt"_s);
     QCOMPARE(name(kinder), u"Kinder"_s);
     liste->setCurrentIndex(0);
+
+    // Each amount is read after its caption and names it.
+    m_form->ZulageBerechnen();
+    const std::pair<const char*, QString> betraege[] = {{"Label8", u"LabelGrundbetrag"_s},
+                                                        {"Label9", u"LabelKinderzulage"_s},
+                                                        {"Label10", u"LabelOekozulage1"_s},
+                                                        {"Label14", u"LabelOekozulage2"_s},
+                                                        {"Label11", u"LabelFoerderung"_s}};
+    for (const auto& [wert, beschriftung] : betraege) {
+        const QString fehler =
+            BeschriftungGeprueft(Steuer<QWidget>(m_form.get(), "TafelOben"), wert, {beschriftung});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
     QCOMPARE(name(liste), u"Objekt"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(liste)->text(QAccessible::Value), u"Neubau"_s);
+    // The chosen kind is read as the box's text and as its list's selected item.
+    QCOMPARE(AuswahlAlsText(liste), u"Neubau"_s);
+    QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Neubau"_s});
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(AuswahlAlsText(liste), u"Altbau"_s);
+    QCOMPARE(AusgewaehlteEintraege(liste), QStringList{u"Altbau"_s});
+    liste->setCurrentIndex(0);
     // Each caption is the buddy of its control.
     for (QWidget* feld : std::initializer_list<QWidget*>{liste, kinder}) {
         bool gefunden = false;

@@ -1,0 +1,8 @@
+#include "report/Drucksystem.h"
+
+#include <cups/cups.h>
+
+int LetzterDrucksystemstatus()
+{
+    return static_cast<int>(cupsLastError());
+}
