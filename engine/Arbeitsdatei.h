@@ -32,7 +32,7 @@
 inline constexpr std::string_view ArbeitsdateiFormat = "Zinsolt-Arbeitsdatei";
 inline constexpr int ArbeitsdateiVersion = 1;
 // Larger texts are not read at all.
-inline constexpr std::size_t ArbeitsdateiHoechstgroesse = 1024 * 1024;
+inline constexpr std::size_t ArbeitsdateiHoechstgroesse = std::size_t{1024} * 1024;
 // The payout years the window offers.
 inline constexpr int ErstesAuszahlungsjahr = 1997;
 inline constexpr int LetztesAuszahlungsjahr = 2020;

@@ -1,6 +1,7 @@
 // The work file: every kind of state comes back from its text as it was
 // and calculates to the same figures to the bit, random states included;
 // every fault of a file is refused with its own message and no state.
+#include "GleicheBits.h"
 #include "Testnamen.h"
 #include "engine/Arbeitsdatei.h"
 #include "engine/Feldpruefung.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -35,13 +35,13 @@ std::unique_ptr<TBerechnung> Gerechnet(const Angebotseingaben& e)
     return b;
 }
 
-// Both records hold the same bits (both were zero-filled when made).
+// Both records hold the same bits.
 ::testing::AssertionResult GleicheBits(const TBerechnung& x, const TBerechnung& y)
 {
-    if (std::memcmp(&x, &y, sizeof(TBerechnung)) == 0)
+    const std::string unterschied = ErsterUnterschied(x, y);
+    if (unterschied.empty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "the records differ (Restschuld " << x.Restschuld << " / " << y.Restschuld << ")";
+    return ::testing::AssertionFailure() << "the records differ in " << unterschied;
 }
 
 Angebotseingaben Beispieleingaben()
@@ -260,7 +260,7 @@ private:
 
     // A field's text after it was left with a random typed text (a rejected
     // one leaves the field as it was).
-    std::string feld(Feld f, std::string vorher)
+    std::string feld(Feld f, const std::string& vorher)
     {
         const Feldurteil u = FeldVerlassen(f, text(), {0.0, 0.0});
         return u.angenommen ? u.text : vorher;

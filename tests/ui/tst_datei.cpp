@@ -11,6 +11,7 @@
 #include "engine/Arbeitsdatei.h"
 #include "engine/Restschuldmodul2.h"
 #include "teile/SpinEdit.h"
+#include "tests/engine/GleicheBits.h"
 #include "ui/Angebotsvergleich.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
@@ -32,7 +33,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -65,15 +65,15 @@ Anblick AnblickVon(const Programmfenster& p)
         for (const SpinEdit* spin : fenster->findChildren<SpinEdit*>())
             a.texte << spin->objectName() + u'=' + QString::number(spin->value());
     }
-    std::memcpy(static_cast<void*>(a.berechnung.get()), &Berechnung, sizeof(TBerechnung));
+    *a.berechnung = Berechnung;
     return a;
 }
 
 void ErwarteGleich(const Anblick& x, const Anblick& y)
 {
     QCOMPARE(x.texte, y.texte);
-    QVERIFY2(std::memcmp(x.berechnung.get(), y.berechnung.get(), sizeof(TBerechnung)) == 0,
-             "the record differs");
+    const std::string unterschied = ErsterUnterschied(*x.berechnung, *y.berechnung);
+    QVERIFY2(unterschied.empty(), unterschied.c_str());
 }
 
 // Answers the next modal window from inside it: `antwort` gets it once it
@@ -440,7 +440,7 @@ void DateiTest::schlechteDateiAendertNichts_data()
         gut = QByteArray::fromStdString(ArbeitsdateiText(s));
     }
     QByteArray zins = gut;
-    zins.replace("\"Nominalzins\": \"7,00 %\"", "\"Nominalzins\": \"25\"");
+    zins.replace(R"("Nominalzins": "7,00 %")", R"("Nominalzins": "25")");
     QTest::newRow("Nominalzins 25")
         << zins
         << u"Die Datei „schlecht.zinsolt“ enthält im Feld „Nominalzins in %“ den Wert "
@@ -460,7 +460,7 @@ void DateiTest::schlechteDateiAendertNichts_data()
         << u"Die Datei „schlecht.zinsolt“ ist keine Zinsolt-Datei: sie ist kein gültiger "
            u"JSON-Text (Fehler bei Byte 1)."_s;
     QTest::newRow("groesser als 1 MB")
-        << gut + QByteArray(1024 * 1024, ' ')
+        << gut + QByteArray(qsizetype{1024} * 1024, ' ')
         << u"Die Datei „schlecht.zinsolt“ ist größer als 1 MB und damit keine Zinsolt-Datei."_s;
 }
 

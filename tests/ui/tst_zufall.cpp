@@ -27,6 +27,7 @@
 #include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "teile/Zahltexte.h"
+#include "tests/engine/GleicheBits.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Info.h"
 #include "ui/Programmstart.h"
@@ -54,7 +55,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <random>
 
@@ -522,15 +522,15 @@ void ZufallTest::rundreise()
     }
     ausruhen();
     auto vorher = std::make_unique<TBerechnung>();
-    std::memcpy(static_cast<void*>(vorher.get()), &Berechnung, sizeof(TBerechnung));
+    *vorher = Berechnung;
     QStringList zusammenfassung;
     for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
         zusammenfassung << Steuer<QLabel>(m_f, name)->text();
     QVERIFY2(m_f->DateiOeffnen(pfad), "the file just saved does not open");
     ausruhen();
     ++m_rundreisen;
-    QVERIFY2(std::memcmp(vorher.get(), &Berechnung, sizeof(TBerechnung)) == 0,
-             "the record differs after saving and opening");
+    const std::string unterschied = ErsterUnterschied(*vorher, Berechnung);
+    QVERIFY2(unterschied.empty(), ("the record differs after saving and opening: " + unterschied).c_str());
     QStringList danach;
     for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
         danach << Steuer<QLabel>(m_f, name)->text();
