@@ -57,7 +57,7 @@ QString BeispielDatei()
               {"Darlehen 3", Eingaben("100,00 %", "5,50 %", "15 Jahr(e)")},
               {"KfW-Darlehen", Foerderung(Zahlweise::Monatlich)},
               {"Landesdarlehen", Foerderung(Zahlweise::Vierteljaehrlich)}};
-    const QString pfad = Ordner + u"/plan.zinsolt"_s;
+    QString pfad = Ordner + u"/plan.zinsolt"_s;
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly))
         datei.write(QByteArray::fromStdString(ArbeitsdateiText(s)));
