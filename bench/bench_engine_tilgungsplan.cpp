@@ -3,6 +3,7 @@
 // (plain text with tabs, and the HTML table), as one Ctrl+C builds them.
 
 #include "bench/Beispieldarlehen.h"
+#include "engine/Ausblick.h"
 #include "engine/Tilgungsplantext.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@ void TilgungsplanKopieren(benchmark::State& state)
     BeispieldarlehenBerechnen(*b);
     std::size_t zeichen = 0;
     for (auto _ : state) {
-        const auto zeilen = TilgungsplanZeilen(*b);
+        const auto zeilen = TilgungsplanZeilen(*b, AusblicktexteBerechnen(AusblickBerechnen(*b, {})));
         const std::string text = TilgungsplanAlsText(zeilen);
         const std::string html = TilgungsplanAlsHtml(zeilen);
         zeichen = text.size() + html.size();
@@ -37,7 +38,7 @@ void TilgungsplanZeilenAllein(benchmark::State& state)
     auto b = std::make_unique<TBerechnung>();
     BeispieldarlehenBerechnen(*b);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TilgungsplanZeilen(*b));
+        benchmark::DoNotOptimize(TilgungsplanZeilen(*b, AusblicktexteBerechnen(AusblickBerechnen(*b, {}))));
 }
 BENCHMARK(TilgungsplanZeilenAllein)->Unit(benchmark::kMicrosecond);
 
@@ -45,7 +46,7 @@ void TilgungsplanFormen(benchmark::State& state)
 {
     auto b = std::make_unique<TBerechnung>();
     BeispieldarlehenBerechnen(*b);
-    const auto zeilen = TilgungsplanZeilen(*b);
+    const auto zeilen = TilgungsplanZeilen(*b, AusblicktexteBerechnen(AusblickBerechnen(*b, {})));
     for (auto _ : state) {
         benchmark::DoNotOptimize(TilgungsplanAlsText(zeilen));
         benchmark::DoNotOptimize(TilgungsplanAlsHtml(zeilen));

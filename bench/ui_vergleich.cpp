@@ -1,7 +1,7 @@
 // The comparison of offers, offscreen: storing the main window's current
-// calculation in all three columns and showing the table (three runs of the
-// engine, their outlooks, the cells and the bold best figures), and copying
-// the table to the clipboard in both forms.
+// calculation in all three columns and showing the table (the field check,
+// three runs of the engine, their outlooks, the cells and the bold best
+// figures), and copying the table to the clipboard in both forms.
 #include "engine/Restschuldmodul2.h"
 #include "ui/Angebotsvergleich.h"
 #include "ui/Programmstart.h"
@@ -44,8 +44,11 @@ void BM_DreiAngeboteSpeichernUndZeigen(benchmark::State& state)
     v->show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        for (int s = 0; s < AngeboteAnzahl; ++s)
+        // Emptied first: a filled column asks before it is replaced.
+        for (int s = 0; s < AngeboteAnzahl; ++s) {
+            v->LeerenClick(s);
             v->UebernehmenClick(s);
+        }
         // The repaint of the changed cells belongs to showing them.
         QCoreApplication::processEvents();
     }
@@ -55,8 +58,10 @@ void BM_VergleichKopieren(benchmark::State& state)
 {
     Vorbereiten();
     Angebotsvergleich* v = Programm->Vergleich.get();
-    for (int s = 0; s < AngeboteAnzahl; ++s)
+    for (int s = 0; s < AngeboteAnzahl; ++s) {
+        v->LeerenClick(s);
         v->UebernehmenClick(s);
+    }
     for (auto _ : state)
         v->KopierenClick();
 }

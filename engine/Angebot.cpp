@@ -1,5 +1,6 @@
 #include "engine/Angebot.h"
 
+#include "engine/Extended.h"
 #include "engine/Tabellenzelle.h"
 #include "engine/moduletx.h"
 
@@ -12,6 +13,17 @@
 #include <utility>
 
 namespace {
+
+Extended E(double v)
+{
+    return static_cast<Extended>(v);
+}
+
+// Rounded to a double, then to whole cents, as the engine stores a figure.
+double Cent(Extended e)
+{
+    return Runden2(static_cast<double>(e));
+}
 
 std::string Prozent(double v)
 {
@@ -30,19 +42,44 @@ bool TilgungGezeigt(const Ausblick& a)
     return a.Art == Ausblicksart::Getilgt || a.Art == Ausblicksart::InZinsbindungGetilgt;
 }
 
-constexpr bool IstKostenzeile(Vergleichszeile z)
+// The rows whose least value is the best for the buyer whatever the offers:
+// the effective rate and the interest until the loan is repaid.
+constexpr bool ImmerVergleichbar(Vergleichszeile z)
 {
-    switch (z) {
-    case Vergleichszeile::Monatsrate:
-    case Vergleichszeile::Restschuld:
-    case Vergleichszeile::Zinssumme:
-    case Vergleichszeile::EffektiverJahreszins:
-    case Vergleichszeile::Gesamtlaufzeit:
-    case Vergleichszeile::ZinsenInsgesamt:
-        return true;
-    default:
-        return false;
+    return z == Vergleichszeile::EffektiverJahreszins || z == Vergleichszeile::ZinsenInsgesamt;
+}
+
+// The rows that measure the fixed term: their least value is the best only
+// among offers of the same term.
+constexpr bool NurBeiGleicherZinsbindung(Vergleichszeile z)
+{
+    return z == Vergleichszeile::Restschuld || z == Vergleichszeile::Zinssumme;
+}
+
+// Whether every column that shows figures has the same fixed term.
+bool GleicheZinsbindung(const Angebotsspalten& spalten)
+{
+    std::optional<int> zinsbindung;
+    for (const std::optional<Angebot>& a : spalten) {
+        if (!a || !a->Zahlen.Berechnet)
+            continue;
+        if (zinsbindung && *zinsbindung != a->Zahlen.Zinsbindung)
+            return false;
+        zinsbindung = a->Zahlen.Zinsbindung;
     }
+    return true;
+}
+
+// The follow-up's initial repayment: the rate given, or the one of the
+// payment that stays, derived as a given payment derives the repayment rate
+// of the term (the yearly payment less the interest, in % of the debt).
+double AnschlussTilgungAus(const TBerechnung& b, const Ausblick& a, const Anschlussvorgaben& v)
+{
+    if (v.AnschlussTilgung)
+        return *v.AnschlussTilgung;
+    const Extended schuld = E(b.Restschuld);
+    const Extended jahresrate = E(a.Anschlussrate) * 12.0;
+    return Cent((jahresrate - (schuld * E(a.Anschlusszins)) * EinHundertstel) / (EinHundertstel * schuld));
 }
 
 // The number format of a row's figures in a spreadsheet, in German
@@ -57,6 +94,7 @@ const char* Zahlformat(Vergleichszeile z)
     case Vergleichszeile::Sondertilgungen:
     case Vergleichszeile::Restschuld:
     case Vergleichszeile::Zinssumme:
+    case Vergleichszeile::Anschlussrate:
     case Vergleichszeile::ZinsenInsgesamt:
         return "#.##0,00";
     case Vergleichszeile::Auszahlungskurs:
@@ -64,6 +102,7 @@ const char* Zahlformat(Vergleichszeile z)
     case Vergleichszeile::Tilgungssatz:
     case Vergleichszeile::EffektiverJahreszins:
     case Vergleichszeile::Anschlusszins:
+    case Vergleichszeile::Anschlusstilgung:
         return "0,00";
     case Vergleichszeile::Zinsbindung:
         return "0";
@@ -111,7 +150,7 @@ void MarkenEinsetzen(TBerechnung& b, const Angebotseingaben& e)
     }
 }
 
-Angebotszahlen AngebotszahlenAus(const TBerechnung& b, const Ausblick& a)
+Angebotszahlen AngebotszahlenAus(const TBerechnung& b, const Ausblick& a, const Anschlussvorgaben& v)
 {
     Angebotszahlen z;
     if (a.Art == Ausblicksart::Leer)
@@ -123,10 +162,12 @@ Angebotszahlen AngebotszahlenAus(const TBerechnung& b, const Ausblick& a)
     z.Nominalzins = b.Nominalzins;
     z.Tilgungssatz = b.Tilgungssatz;
     z.Monatsrate = b.Monatsrate;
-    z.Sondertilgungen = b.Monate[std::min<int>(b.LetzterMonat, MonateAnzahl - 1)].SonderKumuliert;
+    z.Sondertilgungen = b.Monate[Tabellenzeile(b.LetzterMonat)].SonderKumuliert;
     z.Restschuld = b.Restschuld;
     z.Zinssumme = b.Zinssumme;
-    z.Ausblick = a;
+    if (b.Restschuld > 0.0)
+        z.AnschlussTilgung = AnschlussTilgungAus(b, a, v);
+    z.Ausblickwerte = a;
     return z;
 }
 
@@ -139,8 +180,8 @@ Angebot AngebotBerechnen(const Angebotseingaben& e)
     MarkenEinsetzen(*b, e);
     VorgabenUebernehmen(*b, e.Felder, e.StartMonat, e.StartJahr);
     BerechnungAusfuehren(*b);
-    const Ausblick a = AusblickBerechnen(*b, AnschlussvorgabenAus(e.Anschlusszins, e.AnschlussTilgung));
-    return Angebot{e, AngebotszahlenAus(*b, a)};
+    const Anschlussvorgaben v = AnschlussvorgabenAus(e.Anschlusszins, e.AnschlussTilgung);
+    return Angebot{e, AngebotszahlenAus(*b, AusblickBerechnen(*b, v), v)};
 }
 
 std::string Zeilenbeschriftung(Vergleichszeile z)
@@ -168,6 +209,10 @@ std::string Zeilenbeschriftung(Vergleichszeile z)
         return "effektiver Jahreszins";
     case Vergleichszeile::Anschlusszins:
         return "Anschlusszins";
+    case Vergleichszeile::Anschlusstilgung:
+        return "Anschlusstilgung";
+    case Vergleichszeile::Anschlussrate:
+        return "Anschlussrate monatlich";
     case Vergleichszeile::Gesamtlaufzeit:
         return "Gesamtlaufzeit";
     case Vergleichszeile::SchuldenfreiIm:
@@ -205,14 +250,19 @@ std::string Zellentext(Vergleichszeile z, const Angebot& a)
     default:
         break;
     }
-    const Ausblicktexte t = AusblicktexteBerechnen(n.Ausblick);
+    const Ausblicktexte t = AusblicktexteBerechnen(n.Ausblickwerte);
     switch (z) {
     case Vergleichszeile::EffektiverJahreszins:
         return t.EffektiverJahreszins;
     case Vergleichszeile::Anschlusszins:
         return t.Anschlusszins;
+    case Vergleichszeile::Anschlusstilgung:
+        // Shown with the follow-up rate, when there is a follow-up.
+        return t.Anschlusszins.empty() ? std::string() : Prozent(n.AnschlussTilgung);
+    case Vergleichszeile::Anschlussrate:
+        return t.Anschlussrate;
     case Vergleichszeile::Gesamtlaufzeit:
-        return TilgungGezeigt(n.Ausblick) ? t.Gesamtlaufzeit : t.Hinweis;
+        return TilgungGezeigt(n.Ausblickwerte) ? t.Gesamtlaufzeit : t.Hinweis;
     case Vergleichszeile::SchuldenfreiIm:
         return t.SchuldenfreiIm;
     case Vergleichszeile::ZinsenInsgesamt:
@@ -226,23 +276,15 @@ std::string Zellentext(Vergleichszeile z, const Angebot& a)
 std::array<bool, AngeboteAnzahl> BesteSpalten(Vergleichszeile z, const Angebotsspalten& spalten)
 {
     std::array<bool, AngeboteAnzahl> beste{};
-    if (!IstKostenzeile(z))
+    if (!ImmerVergleichbar(z) && !(NurBeiGleicherZinsbindung(z) && GleicheZinsbindung(spalten)))
         return beste;
     // The figure as it is shown: the cents of an amount, the rate to its two
-    // decimals, the number of payments of a duration.
+    // decimals.
     std::array<std::optional<double>, AngeboteAnzahl> werte{};
-    for (int s = 0; s < AngeboteAnzahl; ++s) {
-        const std::optional<Angebot>& a = spalten[static_cast<size_t>(s)];
-        if (!a)
-            continue;
-        std::optional<double>& wert = werte[static_cast<size_t>(s)];
-        if (z == Vergleichszeile::Gesamtlaufzeit) {
-            if (a->Zahlen.Berechnet && TilgungGezeigt(a->Zahlen.Ausblick))
-                wert = a->Zahlen.Ausblick.Raten;
-        } else if (const std::optional<Zahlzelle> zahl = GezeigteZahl(Zellentext(z, *a))) {
-            wert = zahl->wert;
-        }
-    }
+    for (size_t s = 0; s < spalten.size(); ++s)
+        if (const std::optional<Angebot>& a = spalten[s])
+            if (const std::optional<Zahlzelle> zahl = GezeigteZahl(Zellentext(z, *a)))
+                werte[s] = zahl->wert;
     double kleinster = std::numeric_limits<double>::infinity();
     for (const std::optional<double>& w : werte)
         if (w && *w < kleinster)

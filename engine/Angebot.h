@@ -52,7 +52,11 @@ struct Angebotszahlen
     double Sondertilgungen = 0.0; // SonderKumuliert of the last row
     double Restschuld = 0.0;
     double Zinssumme = 0.0;
-    ::Ausblick Ausblick; // the type named from the global scope, as the member takes its name
+    // The follow-up's initial repayment in % of the remaining debt: the rate
+    // given for it, or the one the payment that stays amounts to (0 or less
+    // when that payment does not cover the follow-up interest).
+    double AnschlussTilgung = 0.0;
+    Ausblick Ausblickwerte;
 
     friend bool operator==(const Angebotszahlen&, const Angebotszahlen&) = default;
 };
@@ -80,8 +84,8 @@ void MarkenEinsetzen(TBerechnung& b, const Angebotseingaben& e);
 Angebot AngebotBerechnen(const Angebotseingaben& e);
 
 // The figures of a record just calculated (the window's own, after
-// Button2Click) with its outlook.
-Angebotszahlen AngebotszahlenAus(const TBerechnung& b, const Ausblick& a);
+// Button2Click) with its outlook and the follow-up inputs it was computed from.
+Angebotszahlen AngebotszahlenAus(const TBerechnung& b, const Ausblick& a, const Anschlussvorgaben& v);
 
 // The rows of the comparison, in the order shown.
 enum class Vergleichszeile : uint8_t
@@ -97,11 +101,13 @@ enum class Vergleichszeile : uint8_t
     Zinssumme,
     EffektiverJahreszins,
     Anschlusszins,
+    Anschlusstilgung,
+    Anschlussrate,
     Gesamtlaufzeit,
     SchuldenfreiIm,
     ZinsenInsgesamt,
 };
-inline constexpr int VergleichszeilenAnzahl = 14;
+inline constexpr int VergleichszeilenAnzahl = 16;
 inline constexpr int AngeboteAnzahl = 3; // "Angebot A", "Angebot B", "Angebot C"
 
 using Angebotsspalten = std::array<std::optional<Angebot>, AngeboteAnzahl>;
@@ -116,10 +122,14 @@ std::string Zeilenbeschriftung(Vergleichszeile z);
 // when the loan is never or not in 100 years repaid.
 std::string Zellentext(Vergleichszeile z, const Angebot& a);
 
-// The cost rows (Monatsrate, Restschuld, both interest rows, effektiver
-// Jahreszins, Gesamtlaufzeit): which filled columns hold the best (least)
-// value. Ties mark every column that holds it; empty columns and figures not
-// shown are never best. Other rows mark none.
+// Which filled columns hold the best value of a row: the least, in the rows
+// where less is plainly better for the buyer. These are the effective rate
+// and the total interest, always; the remaining debt and the interest of the
+// term only when every column that shows figures has the same fixed term
+// (across terms they measure different spans). The payment, the duration
+// and the other rows mark none: a lower payment or a shorter run is no
+// lower cost. Ties mark every column that holds the least; empty columns and
+// figures not shown are never best.
 std::array<bool, AngeboteAnzahl> BesteSpalten(Vergleichszeile z, const Angebotsspalten& spalten);
 
 // The comparison table for the clipboard: a header row ("", "Angebot A", ...)

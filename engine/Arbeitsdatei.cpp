@@ -617,9 +617,13 @@ Json EingabenAlsJson(const Angebotseingaben& e)
         case Feldart::Jahre:
             j[f.schluessel] = TextZuZahl(text) == 0.0 ? 0 : TextZuGanzzahl(text);
             break;
-        case Feldart::Text:
-            j[f.schluessel] = text;
+        case Feldart::Text: {
+            // As the field shows it once left, so that a field being typed
+            // into ("7,00" while it has the focus) writes the same text.
+            const Feldurteil urteil = FeldVerlassen(f.feld, text, OhneZinsgrenze);
+            j[f.schluessel] = urteil.angenommen ? urteil.text : text;
             break;
+        }
         }
     }
     j["Auszahlungsmonat"] = e.StartMonat + 1;

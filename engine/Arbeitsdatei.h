@@ -66,7 +66,9 @@ Finanzierungsplan PlanAus(const std::vector<Planbausteineingaben>& teile);
 Angebotsspalten AngeboteAus(const Arbeitsstand& stand);
 
 // The text of a file for the state: two-space indented JSON with a line
-// feed at the end.
+// feed at the end. A field's text is written as the field shows it once
+// left, so that two states that differ only in how a field being typed
+// into shows its value ("7,00" or "7,00 %") give the same text.
 std::string ArbeitsdateiText(const Arbeitsstand& stand);
 
 struct Dateiinhalt

@@ -58,38 +58,74 @@ inline bool Endlich(const Extended& x)
 // exponential are not bound to agree in the last bit).
 //
 // F(0) = -A < 0, and F grows without bound when a payment is above 0; with
-// no payment below 0 it is increasing and convex for u > 0, so Newton's
-// method falls to the root monotonically from its right, and from its left
-// its first step lands right of it. Each step stays inside the bracket the
-// values of F have shown so far; a step that would leave it (possible only
-// with payments below 0) is replaced by the bisection of the bracket, or by
-// doubling u while no value right of the root is known. The steps end when
-// one moves u by less than 2^-40 of it: Newton's error then is of the order
-// of the square of that step, below the last bit of u.
+// no payment below 0 it is increasing and convex for u > 0, so it has one
+// root, Newton's method falls to it monotonically from its right, and from
+// its left its first step lands right of it.
+//
+// The solution first finds a bracket that holds the root: a value of F
+// below 0 (at 0 itself, or at the start) and one above 0 (at the start, or
+// by doubling u from it until F turns positive). Newton's method then runs
+// from the start; a step that would leave the bracket (possible only with
+// payments below 0, or from rounding right at the root) is replaced by the
+// bisection of the bracket, and each value of F narrows it. The steps end
+// when one moves u by less than 2^-40 of it: Newton's error then is of the
+// order of the square of that step, below the last bit of u; from the left
+// of the root the step itself passes it, so the root lies within the step.
+// They also end when the bracket holds no number between its ends. A run
+// that reaches the step cap, or a value that is not finite, gives no rate.
 std::optional<Extended> JahreszinsErweitert(std::span<const double> zahlungen, const Extended& auszahlung,
                                             const Extended& start)
 {
     const Extended null = 0.0;
     const Extended schritt = 0x1p-40;
-    Extended lo = null;
-    Extended hi = null;
-    bool rechtsBekannt = false;
-    Extended u = start;
+    constexpr int Schritte = 400;
+    int schritte = 0;
+
+    Extended lo = null; // F(lo) < 0
+    Extended hi = null; // F(hi) > 0, once known
+    Extended u = start > null && Endlich(start) ? start : Extended(1.0);
     Barwert w = BarwertBei(zahlungen, auszahlung, u);
-    for (int i = 0; i < 400; ++i) {
-        if (!Endlich(w.f) || !Endlich(u))
-            return std::nullopt;
-        if (w.f == null)
-            break;
-        if (w.f > null) {
-            hi = u;
-            rechtsBekannt = true;
-        } else {
-            lo = u;
+    if (!Endlich(w.f) || !Endlich(w.ableitung))
+        return std::nullopt;
+
+    // The bracket: from a start left of the root, doubling until F turns
+    // positive. The values found on the way do not move Newton's start.
+    if (w.f > null) {
+        hi = u;
+    } else if (w.f < null) {
+        lo = u;
+        Extended rechts = u;
+        for (;;) {
+            if (++schritte > Schritte)
+                return std::nullopt;
+            rechts = rechts * 2.0;
+            const Extended f = BarwertBei(zahlungen, auszahlung, rechts).f;
+            if (!Endlich(f) || !Endlich(rechts))
+                return std::nullopt;
+            if (f > null) {
+                hi = rechts;
+                break;
+            }
+            if (f == null)
+                return rechts;
+            lo = rechts;
         }
-        const auto imBracket = [&](const Extended& x) {
-            return Endlich(x) && x > lo && (!rechtsBekannt || x < hi);
-        };
+        // Newton's method from the start, where the bracket's left end may
+        // have moved beyond it.
+        if (lo != u) {
+            u = lo;
+            w = BarwertBei(zahlungen, auszahlung, u);
+        }
+    }
+
+    while (w.f != null) {
+        if (++schritte > Schritte)
+            return std::nullopt;
+        if (w.f > null)
+            hi = u;
+        else
+            lo = u;
+        const auto imBracket = [&](const Extended& x) { return Endlich(x) && x > lo && x < hi; };
         Extended neu = u - w.f / w.ableitung;
         if (imBracket(neu)) {
             const Extended d = neu > u ? neu - u : u - neu;
@@ -98,15 +134,15 @@ std::optional<Extended> JahreszinsErweitert(std::span<const double> zahlungen, c
                 break;
             }
         } else {
-            neu = rechtsBekannt ? lo + (hi - lo) * 0.5 : u * 2.0;
+            neu = lo + (hi - lo) * 0.5;
             if (!imBracket(neu))
                 break; // the bracket holds no number between its ends
         }
         u = neu;
         w = BarwertBei(zahlungen, auszahlung, u);
+        if (!Endlich(w.f) || !Endlich(w.ableitung))
+            return std::nullopt;
     }
-    if (!rechtsBekannt && w.f < null)
-        return std::nullopt;
 
     // X = u^-12 - 1.
     const Extended eins = 1.0;
@@ -147,9 +183,7 @@ void Kalendermonat(const TBerechnung& b, int monat, uint16_t& kalendermonat, uin
 // The months after the fixed term, run by the schedule's own month rule:
 // the remaining debt is the opening balance of a record of its own with the
 // follow-up rate and payment, run in pieces of up to 181 months, each piece
-// starting from the balance and the interest sum the one before ended with.
-// Months 1.. of each piece take their sums from the row before; month 0 from
-// its own row.
+// continuing from the stand the one before ended with.
 struct Anschlusslauf
 {
     int monate = 0;       // follow-up months run
@@ -167,18 +201,14 @@ Anschlusslauf AnschlussLaufen(double restschuld, double zins, double rate)
     s->Perioden = 12;
     s->Nominalzins = zins;
     s->Monatsrate = rate;
-    double bestand = restschuld;
+    Verlaufsstand stand{restschuld, 0.0, 0.0, 0.0};
     // The first month alone: a payment that does not exceed its interest
     // never repays the loan, and the months after it need not be run.
     int stueck = 1;
     while (lauf.monate < AnschlussMonateHoechstens) {
         stueck = std::min(stueck, AnschlussMonateHoechstens - lauf.monate);
-        s->Anfangsbetrag = bestand;
-        s->Monate[0].ZinsKumuliert = lauf.zinsen;
-        s->Monate[0].TilgungKumuliert = 0.0;
-        s->Monate[0].SonderKumuliert = 0.0;
         s->LetzterMonat = static_cast<uint16_t>(stueck - 1);
-        VerlaufBerechnen(*s);
+        stand = VerlaufFortsetzen(*s, stand);
         if (lauf.monate == 0 && !(s->Monate[0].Tilgung > 0.0)) {
             lauf.deckt = false;
             return lauf;
@@ -187,8 +217,7 @@ Anschlusslauf AnschlussLaufen(double restschuld, double zins, double rate)
         lauf.monate += k + 1;
         lauf.zinsen = s->Zinssumme;
         lauf.letzteRate = s->Monate[k].Rate;
-        bestand = s->Restschuld;
-        if (bestand == 0.0) {
+        if (stand.Bestand == 0.0) {
             lauf.getilgt = true;
             break;
         }
@@ -366,6 +395,7 @@ Ausblicktexte AusblicktexteBerechnen(const Ausblick& a)
     };
     if (a.Art == Ausblicksart::InZinsbindungGetilgt) {
         tilgungstexte();
+        t.Anschlusshinweis = "Das Darlehen ist innerhalb der Zinsbindung getilgt.";
         return t;
     }
     t.Anschlusszins = Prozenttext(a.Anschlusszins);
@@ -379,11 +409,24 @@ Ausblicktexte AusblicktexteBerechnen(const Ausblick& a)
         t.Hinweis = "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.";
         break;
     case Ausblicksart::NichtGetilgt:
-        t.Hinweis = "nach über 100 Jahren nicht getilgt";
+        t.Hinweis = "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt";
         break;
     case Ausblicksart::Leer:
     case Ausblicksart::InZinsbindungGetilgt:
         break;
     }
     return t;
+}
+
+bool AusblickzeileGezeigt(const Ausblicktexte& t, const std::string& wert)
+{
+    if (!wert.empty())
+        return true;
+    for (const std::string* text :
+         {&t.Auszahlungsbetrag, &t.Disagio, &t.EffektiverJahreszins, &t.Anschlusszins, &t.Anschlussrate,
+          &t.SchuldenfreiIm, &t.Gesamtlaufzeit, &t.LetzteRate, &t.ZinsenNachZinsbindung, &t.ZinsenInsgesamt,
+          &t.Hinweis, &t.Anschlusshinweis})
+        if (!text->empty())
+            return false;
+    return true;
 }

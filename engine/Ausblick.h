@@ -73,9 +73,13 @@ Ausblick AusblickBerechnen(const TBerechnung& b, const Anschlussvorgaben& v);
 std::optional<double> EffektiverJahreszinsAus(double auszahlungsbetrag, std::span<const double> zahlungen);
 
 // The value texts as the tab and the report show them; empty where a
-// figure is not shown. `Hinweis` holds the sentence shown in place of the
+// figure is not shown, and a figure with an empty text is shown with no
+// caption either. `Hinweis` holds the sentence shown in place of the
 // payoff figures ("Die Rate deckt den Anschlusszins nicht: ..." or
-// "nach über 100 Jahren nicht getilgt").
+// "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt");
+// `Anschlusshinweis` the sentence shown in place of the follow-up inputs
+// when there is no follow-up ("Das Darlehen ist innerhalb der Zinsbindung
+// getilgt.").
 struct Ausblicktexte
 {
     std::string Auszahlungsbetrag;    // "240.000,00 DM"
@@ -89,6 +93,13 @@ struct Ausblicktexte
     std::string ZinsenNachZinsbindung;
     std::string ZinsenInsgesamt;
     std::string Hinweis;
+    std::string Anschlusshinweis;
 };
 
 Ausblicktexte AusblicktexteBerechnen(const Ausblick& a);
+
+// Whether the row of a figure shows on the tab and in the report's band
+// (`wert` one of the value texts of `t`): when it has a text, or when
+// nothing was computed (every caption then stands with an empty value).
+// A row that does not show leaves its place to the rows below it.
+bool AusblickzeileGezeigt(const Ausblicktexte& t, const std::string& wert);

@@ -98,3 +98,8 @@ std::string Druckdatum(int tag, int monat, int jahr)
     };
     return zwei(tag) + "." + zwei(monat) + "." + zwei(jahr);
 }
+
+std::string Auszahlungskurstext(const TBerechnung& b)
+{
+    return FormatZahl(b.Auszahlungskurs) + " %";
+}

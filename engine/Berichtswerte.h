@@ -4,8 +4,10 @@
 // December rule. The report takes these texts and flags as they are.
 #pragma once
 
+#include "engine/Ausblick.h"
 #include "engine/Restschuldmodul2.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,3 +80,45 @@ std::string Druckdatum(int tag, int monat, int jahr);
 
 // Row `zeile` of the month table (0..LetzteBerichtszeile).
 Zeilenwerte ZeilenwerteBerechnen(const TBerechnung& b, uint16_t zeile);
+
+// The closing band: the outlook beyond the fixed term in three columns
+// (the payout and the effective rate; the follow-up; its totals), each a
+// heading or none and up to four rows of a caption and a value label. A
+// row shows as the tab shows it (AusblickzeileGezeigt); the clipboard's
+// schedule takes the same captions.
+struct Abschlusszeile
+{
+    const char* wert = nullptr; // the value label; none: no row
+    const char* beschriftung = nullptr;
+    std::string Ausblicktexte::*text = nullptr;
+};
+
+struct Abschlussspalte
+{
+    const char* ueberschrift; // none: the column goes on under the one before
+    std::array<Abschlusszeile, 4> zeilen;
+};
+
+inline constexpr const char* AbschlussUeberschrift = "Ausblick nach Ablauf der Zinsbindung";
+
+inline const std::array<Abschlussspalte, 3> Abschlussspalten = {{
+    {"Effektivzins nach PAngV",
+     {{{"AusblickAuszahlungsbetrag", "Auszahlungsbetrag", &Ausblicktexte::Auszahlungsbetrag},
+       {"AusblickDisagio", "Disagio", &Ausblicktexte::Disagio},
+       {"AusblickEffektivzins", "effektiver Jahreszins", &Ausblicktexte::EffektiverJahreszins},
+       {}}}},
+    {"Nach Ablauf der Zinsbindung",
+     {{{"AusblickAnschlusszins", "Anschlusszins", &Ausblicktexte::Anschlusszins},
+       {"AusblickAnschlussrate", "Anschlussrate monatlich", &Ausblicktexte::Anschlussrate},
+       {"AusblickSchuldenfrei", "schuldenfrei im", &Ausblicktexte::SchuldenfreiIm},
+       {"AusblickGesamtlaufzeit", "Gesamtlaufzeit", &Ausblicktexte::Gesamtlaufzeit}}}},
+    {nullptr,
+     {{{"AusblickLetzteRate", "letzte Rate", &Ausblicktexte::LetzteRate},
+       {"AusblickZinsenNachZinsbindung", "Zinsen nach der Zinsbindung",
+        &Ausblicktexte::ZinsenNachZinsbindung},
+       {"AusblickZinsenInsgesamt", "Zinsen insgesamt", &Ausblicktexte::ZinsenInsgesamt},
+       {}}}},
+}};
+
+// The payout rate as a title line shows it: "100,00 %".
+std::string Auszahlungskurstext(const TBerechnung& b);

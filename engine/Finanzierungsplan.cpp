@@ -107,23 +107,18 @@ void AnschlussmonateLaufen(double restschuld, double zins, double rate, std::vec
     s->Perioden = 12;
     s->Nominalzins = zins;
     s->Monatsrate = rate;
-    double bestand = restschuld;
+    Verlaufsstand stand{restschuld, 0.0, 0.0, 0.0};
     int gelaufen = 0;
-    while (gelaufen < AnschlussMonateHoechstens && bestand > 0.0) {
+    while (gelaufen < AnschlussMonateHoechstens && stand.Bestand > 0.0) {
         const int stueck = std::min(MonateAnzahl, AnschlussMonateHoechstens - gelaufen);
-        s->Anfangsbetrag = bestand;
-        s->Monate[0].ZinsKumuliert = 0.0;
-        s->Monate[0].TilgungKumuliert = 0.0;
-        s->Monate[0].SonderKumuliert = 0.0;
         s->LetzterMonat = static_cast<uint16_t>(stueck - 1);
-        VerlaufBerechnen(*s);
+        stand = VerlaufFortsetzen(*s, stand);
         const int k = s->LetzterMonat;
         for (int i = 0; i <= k; ++i) {
             const TMonatszeile& m = s->Monate[i];
             monate.push_back({m.Zins, m.Tilgung, m.Rate, m.Endbestand, rate, false});
         }
         gelaufen += k + 1;
-        bestand = s->Restschuld;
     }
 }
 
@@ -140,7 +135,7 @@ Bausteinverlauf AnnuitaetenVerlauf(const Angebot& a)
     MarkenEinsetzen(*b, e);
     VorgabenUebernehmen(*b, e.Felder, e.StartMonat, e.StartJahr);
     BerechnungAusfuehren(*b);
-    const Ausblick& ausblick = a.Zahlen.Ausblick;
+    const Ausblick& ausblick = a.Zahlen.Ausblickwerte;
     v.Zinsbindungsmonate = int{b->Zinsbindung} * 12;
     v.Auszahlung = ausblick.Auszahlungsbetrag;
     v.Darlehensbetrag = b->Darlehensbetrag;
@@ -225,7 +220,7 @@ double RestschuldBei(const Bausteinverlauf& v, int monat)
 double ZinsenInsgesamtDes(const Baustein& b)
 {
     if (const auto* a = std::get_if<Angebot>(&b.Darlehen))
-        return a->Zahlen.Ausblick.ZinsenInsgesamt;
+        return a->Zahlen.Ausblickwerte.ZinsenInsgesamt;
     return std::get<Foerderdarlehen>(b.Darlehen).Zahlen.ZinsenInsgesamt;
 }
 
@@ -573,8 +568,8 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
         case Bausteinspalte::EffektiverJahreszins:
             return Zellentext(Vergleichszeile::EffektiverJahreszins, *a);
         case Bausteinspalte::SchuldenfreiIm:
-            return IstGetilgt(n.Ausblick.Art) ? Zellentext(Vergleichszeile::SchuldenfreiIm, *a)
-                                              : Zellentext(Vergleichszeile::Gesamtlaufzeit, *a);
+            return IstGetilgt(n.Ausblickwerte.Art) ? Zellentext(Vergleichszeile::SchuldenfreiIm, *a)
+                                                   : Zellentext(Vergleichszeile::Gesamtlaufzeit, *a);
         default:
             break;
         }

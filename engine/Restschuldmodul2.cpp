@@ -167,6 +167,29 @@ void VerlaufBerechnen()
     VerlaufBerechnen(Berechnung);
 }
 
+Verlaufsstand VerlaufsstandNach(const TBerechnung& b, int monat)
+{
+    const TMonatszeile& z = b.Monate[Tabellenzeile(monat)];
+    return {z.Endbestand, z.ZinsKumuliert, z.TilgungKumuliert, z.SonderKumuliert};
+}
+
+Verlaufsstand VerlaufFortsetzen(TBerechnung& b, const Verlaufsstand& von)
+{
+    if (b.Perioden == 0)
+        b.Perioden = 12;
+    b.LetzterMonat = static_cast<uint16_t>(Tabellenzeile(b.LetzterMonat));
+    // Month 0 opens with the balance of the record and adds its figures to
+    // the sums its own row holds (each later month takes them from the row
+    // before): those sums are the ones the stand carries.
+    b.Anfangsbetrag = von.Bestand;
+    TMonatszeile& erste = b.Monate[0];
+    erste.ZinsKumuliert = von.ZinsKumuliert;
+    erste.TilgungKumuliert = von.TilgungKumuliert;
+    erste.SonderKumuliert = von.SonderKumuliert;
+    VerlaufBerechnen(b);
+    return VerlaufsstandNach(b, b.LetzterMonat);
+}
+
 namespace {
 
 // What a run may change of the user marks and flags: the repayment flags,

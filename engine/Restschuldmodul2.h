@@ -91,6 +91,46 @@ void BerechnungAusfuehren();
 void VerlaufBerechnen(TBerechnung& b);
 void VerlaufBerechnen();
 
+// Where a run stands after a month: the balance left and the running sums
+// of months 0..that one (ZinsKumuliert, TilgungKumuliert, SonderKumuliert
+// of its row). Every figure a cent value, as the rows hold them.
+struct Verlaufsstand
+{
+    double Bestand = 0.0;
+    double ZinsKumuliert = 0.0;
+    double TilgungKumuliert = 0.0;
+    double SonderKumuliert = 0.0;
+};
+
+// The stand after month `monat` of the record's last run (held to the
+// table's rows).
+Verlaufsstand VerlaufsstandNach(const TBerechnung& b, int monat);
+
+// Continues a run beyond the months of another record (the months after a
+// fixed-interest term, a follow-up financing, a loan of a financing plan):
+// months 0..LetzterMonat of `b` are run as the months that follow `von`,
+// with the month rule of VerlaufBerechnen, bit for bit as if they were
+// further rows of the same schedule.
+//
+// The caller writes Nominalzins, Perioden (0 is taken as 12), Monatsrate
+// and LetzterMonat of `b` (at most MonateAnzahl - 1; the months are held to
+// the table), and the marks of its rows (a row with Aussetzung or
+// Sondertilgung counts as in the schedule; MonateInitialisieren clears the
+// special repayments). The run sets Anfangsbetrag to von.Bestand, starts
+// the running sums of row 0 from those of `von`, computes each row, stops
+// at a payoff (LetzterMonat then names the month that paid off), and
+// writes the totals: Restschuld, Zinssumme (von's interest included) and
+// Tilgungssumme (von's regular and special repayments included). It leaves
+// the calendar fields Monat and Jahr of the rows, the derived payment
+// figures and the other parameters as they are.
+//
+// Returns the stand after the last month run, from which the next piece
+// of months continues: a run longer than the table is a chain of calls,
+// each from the stand the one before returned, which equals running all
+// months in one record of enough rows. A balance of 0 in the returned
+// stand means the loan is paid off.
+Verlaufsstand VerlaufFortsetzen(TBerechnung& b, const Verlaufsstand& von);
+
 // Computes row i from row i - 1; false when the loan was paid off in month i.
 bool MonatBerechnen(TBerechnung& b, uint16_t i);
 bool MonatBerechnen(uint16_t i);

@@ -39,8 +39,10 @@ std::optional<Sondertilgungsserie> SerieAusWahl(const Serienwahl& wahl, uint16_t
     return serie;
 }
 
-double SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag)
+std::optional<double> SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag)
 {
+    if (!(betrag > 0.0))
+        return std::nullopt;
     TMonatszeile& zeile = Zeile(b, monat);
     // The new amount replaces the month's own special repayment: it may take
     // what that one took, so it is cut against the balance before it. (Cut
@@ -55,8 +57,10 @@ double SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag)
     return zeile.Sonderbetrag;
 }
 
-void SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag)
+bool SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag)
 {
+    if (!(betrag > 0.0))
+        return false;
     // December rows passed; counted after the test, so that a December
     // still belongs to the year it closes.
     uint16_t jahreswechsel = 0;
@@ -73,6 +77,7 @@ void SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& ser
         if (zeile.Monat == 12)
             ++jahreswechsel;
     }
+    return true;
 }
 
 void SondertilgungEntfernen(TBerechnung& b, int monat)

@@ -44,12 +44,15 @@ std::optional<Sondertilgungsserie> SerieAusWahl(const Serienwahl& wahl, uint16_t
 // Puts `betrag` into month row `monat` in place of its special repayment,
 // if any, and returns the amount stored: the amount, or the row's balance
 // before its own special repayment (its end balance plus the amount it
-// holds) when the amount is above it.
-double SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag);
+// holds) when the amount is above it. An amount of 0 or less inserts
+// nothing and leaves the row as it is: no amount is returned.
+std::optional<double> SondertilgungEinfuegen(TBerechnung& b, int monat, double betrag);
 
 // Puts `betrag` into every row of the schedule that the series matches, each
 // cut to its own end balance; an earlier special repayment there is replaced.
-void SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag);
+// True when the series was entered, also when it matched no row; an amount
+// of 0 or less inserts nothing and gives false.
+bool SondertilgungsserieEinfuegen(TBerechnung& b, const Sondertilgungsserie& serie, double betrag);
 
 // Removes the special repayment of month row `monat`, if any.
 void SondertilgungEntfernen(TBerechnung& b, int monat);

@@ -7,10 +7,12 @@
 
 namespace {
 
-// The report's captions of the title block; the two lines of the rate's
-// and of the remaining debt's captions joined by a blank.
+// The report's captions of the title block, and the payout rate's after
+// the loan amount; the two lines of the rate's and of the remaining debt's
+// captions joined by a blank.
 constexpr const char* Titelbeschriftungen[] = {
     "Darlehensbetrag",
+    "Auszahlungskurs",
     "Zinsbindungsfrist (Laufzeit des Darlehens)",
     "Nominalzinssatz p.a.",
     "anfänglicher Tilgungssatz p.a.",
@@ -44,21 +46,41 @@ const char* Zahlformat(std::string_view zelle)
     return zelle.find(',') != std::string_view::npos ? "#.##0,00" : "0";
 }
 
+// The closing band's rows as it prints them.
+void AusblickAnhaengen(std::vector<Tilgungsplanzeile>& zeilen, const Ausblicktexte& a)
+{
+    zeilen.push_back({AbschlussUeberschrift});
+    for (std::size_t s = 0; s < Abschlussspalten.size(); ++s) {
+        const Abschlussspalte& spalte = Abschlussspalten[s];
+        if (spalte.ueberschrift)
+            zeilen.push_back({spalte.ueberschrift});
+        if (s == 1 && !a.Anschlusshinweis.empty())
+            zeilen.push_back({a.Anschlusshinweis});
+        for (const Abschlusszeile& z : spalte.zeilen)
+            if (z.wert && AusblickzeileGezeigt(a, a.*z.text))
+                zeilen.push_back({z.beschriftung, a.*z.text});
+    }
+    if (!a.Hinweis.empty())
+        zeilen.push_back({a.Hinweis});
+}
+
 } // namespace
 
-std::vector<Tilgungsplanzeile> TilgungsplanZeilen(const TBerechnung& b)
+std::vector<Tilgungsplanzeile> TilgungsplanZeilen(const TBerechnung& b, const Ausblicktexte& ausblick)
 {
     const Titelwerte t = TitelwerteBerechnen(b);
-    const std::string* werte[] = {&t.Darlehensbetrag, &t.Zinsbindung,   &t.Nominalzins,    &t.Tilgungssatz,
-                                  &t.Auszahlung,      &t.Monatsrate,    &t.Jahresrate,     &t.Restschuld,
-                                  &t.Zinssumme,       &t.Tilgungssumme, &t.Sondertilgungen};
+    const std::string kurs = Auszahlungskurstext(b);
+    const std::string* werte[] = {&t.Darlehensbetrag, &kurs,         &t.Zinsbindung,   &t.Nominalzins,
+                                  &t.Tilgungssatz,    &t.Auszahlung, &t.Monatsrate,    &t.Jahresrate,
+                                  &t.Restschuld,      &t.Zinssumme,  &t.Tilgungssumme, &t.Sondertilgungen};
     static_assert(std::size(werte) == std::size(Titelbeschriftungen));
 
     const uint16_t letzte = LetzteBerichtszeile(b);
     std::vector<Tilgungsplanzeile> zeilen;
-    zeilen.reserve(std::size(werte) + 2 + letzte + 1u);
+    zeilen.reserve(std::size(werte) + 20 + letzte + 1u);
     for (std::size_t i = 0; i < std::size(werte); ++i)
         zeilen.push_back({Titelbeschriftungen[i], *werte[i]});
+    AusblickAnhaengen(zeilen, ausblick);
     zeilen.emplace_back();
     zeilen.push_back(Spaltenkopf);
     for (uint16_t zeile = 0; zeile <= letzte; ++zeile) {

@@ -7,6 +7,10 @@
 #include "teile/Aussehen.h"
 #include "teile/Zahltexte.h"
 
+#include <iterator>
+#include <string>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -242,76 +246,92 @@ Berichtsband Seitenfuss()
 // The closing band after the last month row: the outlook beyond the fixed
 // term in three columns, each caption at the left and its value right-
 // aligned in a box: the effective rate with the payout, and the follow-up
-// financing in two columns; the sentence that replaces the payoff figures
-// below them.
-struct Ausblickzeile
-{
-    QString wert; // the value label
-    QString beschriftung;
-};
-
+// financing in two columns. The band prints what the tab shows: a row
+// whose value is not shown is left out and the rows below it move up; the
+// sentence of a loan repaid within the term stands in place of the
+// follow-up rate, the sentence that replaces the payoff figures below the
+// rows of the middle column, across the last two.
 // Row pitch and the top of the first row, mm: a line of 9 pt is 3.65 mm
 // high. The band is 27.7 mm high, so that it fits below the 23 rows of the
 // last page of a 15-year schedule.
 constexpr double AusblickZeilenabstand = 3.7;
 constexpr double AusblickErsteZeile = 9.2;
 
+double AusblickZeileOben(int platz)
+{
+    return AusblickErsteZeile + platz * AusblickZeilenabstand;
+}
+
+// Where each column of Abschlussspalten stands, mm.
 const struct
 {
     double x;     // caption
     double wertX; // value box
     double wertBreite;
-    Ausblickzeile zeilen[4];
-} AusblickSpalten[] = {
-    {10.6,
-     50.0,
-     40.0,
-     {{u"AusblickAuszahlungsbetrag"_s, u"Auszahlungsbetrag"_s},
-      {u"AusblickDisagio"_s, u"Disagio"_s},
-      {u"AusblickEffektivzins"_s, u"effektiver Jahreszins"_s},
-      {}}},
-    {100.0,
-     136.0,
-     55.0,
-     {{u"AusblickAnschlusszins"_s, u"Anschlusszins"_s},
-      {u"AusblickAnschlussrate"_s, u"Anschlussrate monatlich"_s},
-      {u"AusblickSchuldenfrei"_s, u"schuldenfrei im"_s},
-      {u"AusblickGesamtlaufzeit"_s, u"Gesamtlaufzeit"_s}}},
-    {198.0,
-     240.0,
-     35.2,
-     {{u"AusblickLetzteRate"_s, u"letzte Rate"_s},
-      {u"AusblickZinsenNachZinsbindung"_s, u"Zinsen nach der Zinsbindung"_s},
-      {u"AusblickZinsenInsgesamt"_s, u"Zinsen insgesamt"_s},
-      {}}},
-};
+} AusblickSpalten[] = {{10.6, 50.0, 40.0}, {100.0, 136.0, 55.0}, {198.0, 240.0, 35.2}};
+static_assert(std::size(AusblickSpalten) == std::tuple_size_v<decltype(Abschlussspalten)>);
 
 Berichtsband Ausblickband()
 {
     Berichtsband band{u"QRBandAusblick"_s, Bandart::Abschluss, 27.7, {}};
     auto& e = band.elemente;
-    e.push_back(Beschriftung(u"TextAusblick"_s, 5.3, 0.8, u"Ausblick nach Ablauf der Zinsbindung"_s,
-                             Arial(11, false, true)));
-    e.push_back(Beschriftung(u"TextEffektivzins"_s, AusblickSpalten[0].x, 5.5, u"Effektivzins nach PAngV"_s,
-                             Arial(9, true)));
-    e.push_back(Beschriftung(u"TextAnschluss"_s, AusblickSpalten[1].x, 5.5, u"Nach Ablauf der Zinsbindung"_s,
-                             Arial(9, true)));
-    for (const auto& spalte : AusblickSpalten) {
-        double y = AusblickErsteZeile;
-        for (const Ausblickzeile& z : spalte.zeilen) {
-            if (z.wert.isEmpty())
+    e.push_back(
+        Beschriftung(u"TextAusblick"_s, 5.3, 0.8, Text(AbschlussUeberschrift), Arial(11, false, true)));
+    e.push_back(Beschriftung(u"TextEffektivzins"_s, AusblickSpalten[0].x, 5.5,
+                             Text(Abschlussspalten[0].ueberschrift), Arial(9, true)));
+    e.push_back(Beschriftung(u"TextAnschluss"_s, AusblickSpalten[1].x, 5.5,
+                             Text(Abschlussspalten[1].ueberschrift), Arial(9, true)));
+    for (std::size_t s = 0; s < Abschlussspalten.size(); ++s) {
+        const auto& spalte = AusblickSpalten[s];
+        int platz = 0;
+        for (const Abschlusszeile& z : Abschlussspalten[s].zeilen) {
+            if (!z.wert)
                 continue;
-            e.push_back(Beschriftung(u"Text"_s + z.wert, spalte.x, y, z.beschriftung, Arial(9)));
-            e.push_back(
-                Beschriftung(z.wert, spalte.wertX, y, {}, Arial(9), Qt::AlignRight, spalte.wertBreite));
-            y += AusblickZeilenabstand;
+            const double y = AusblickZeileOben(platz++);
+            const QString wert = Text(z.wert);
+            e.push_back(Beschriftung(u"Text"_s + wert, spalte.x, y, Text(z.beschriftung), Arial(9)));
+            e.push_back(Beschriftung(wert, spalte.wertX, y, {}, Arial(9), Qt::AlignRight, spalte.wertBreite));
         }
     }
+    // In place of the follow-up rate when the loan is repaid within the term.
+    const auto& mitte = AusblickSpalten[1];
+    e.push_back(Beschriftung(u"AusblickAnschlusshinweis"_s, mitte.x, AusblickZeileOben(0), {}, Arial(9),
+                             Qt::AlignLeft, mitte.wertX + mitte.wertBreite - mitte.x, 3.65));
     // In place of the payoff figures when the loan is never repaid.
-    e.push_back(Beschriftung(u"AusblickHinweis"_s, AusblickSpalten[1].x,
-                             AusblickErsteZeile + 4 * AusblickZeilenabstand, {}, Arial(9), Qt::AlignLeft,
+    e.push_back(Beschriftung(u"AusblickHinweis"_s, mitte.x, AusblickZeileOben(4), {}, Arial(9), Qt::AlignLeft,
                              175.2, 3.65));
     return band;
+}
+
+// The outlook's texts into the band, the rows shown one below the other in
+// each column.
+void AusblickbandFuellen(Berichtsband& band, const Ausblicktexte& a)
+{
+    Berichtselement& anschlusshinweis = band.element(u"AusblickAnschlusshinweis"_s);
+    Berichtselement& hinweis = band.element(u"AusblickHinweis"_s);
+    anschlusshinweis.text = Text(a.Anschlusshinweis);
+    anschlusshinweis.aktiv = !a.Anschlusshinweis.empty();
+    hinweis.text = Text(a.Hinweis);
+    hinweis.aktiv = !a.Hinweis.empty();
+    for (std::size_t s = 0; s < Abschlussspalten.size(); ++s) {
+        int platz = 0;
+        if (s == 1 && anschlusshinweis.aktiv)
+            anschlusshinweis.y = AusblickZeileOben(platz++);
+        for (const Abschlusszeile& z : Abschlussspalten[s].zeilen) {
+            if (!z.wert)
+                continue;
+            const std::string& text = a.*z.text;
+            const QString name = Text(z.wert);
+            Berichtselement& wert = band.element(name);
+            Berichtselement& beschriftung = band.element(u"Text"_s + name);
+            wert.text = Text(text);
+            wert.aktiv = beschriftung.aktiv = AusblickzeileGezeigt(a, text);
+            if (wert.aktiv)
+                wert.y = beschriftung.y = AusblickZeileOben(platz++);
+        }
+        if (s == 1)
+            hinweis.y = AusblickZeileOben(platz);
+    }
 }
 
 } // namespace
@@ -368,19 +388,8 @@ void TDF::BerichtErstellen(const Anschlussvorgaben& anschluss)
     element(u"QRLabel22"_s).text = Text(t.Tilgungssumme);
     element(u"QRLabel23"_s).text = Text(t.Sondertilgungen);
 
-    const Ausblicktexte a = AusblicktexteBerechnen(AusblickBerechnen(Berechnung, anschluss));
-    Berichtsband& b = QRBandAusblick;
-    b.element(u"AusblickAuszahlungsbetrag"_s).text = Text(a.Auszahlungsbetrag);
-    b.element(u"AusblickDisagio"_s).text = Text(a.Disagio);
-    b.element(u"AusblickEffektivzins"_s).text = Text(a.EffektiverJahreszins);
-    b.element(u"AusblickAnschlusszins"_s).text = Text(a.Anschlusszins);
-    b.element(u"AusblickAnschlussrate"_s).text = Text(a.Anschlussrate);
-    b.element(u"AusblickSchuldenfrei"_s).text = Text(a.SchuldenfreiIm);
-    b.element(u"AusblickGesamtlaufzeit"_s).text = Text(a.Gesamtlaufzeit);
-    b.element(u"AusblickLetzteRate"_s).text = Text(a.LetzteRate);
-    b.element(u"AusblickZinsenNachZinsbindung"_s).text = Text(a.ZinsenNachZinsbindung);
-    b.element(u"AusblickZinsenInsgesamt"_s).text = Text(a.ZinsenInsgesamt);
-    b.element(u"AusblickHinweis"_s).text = Text(a.Hinweis);
+    m_ausblick = AusblicktexteBerechnen(AusblickBerechnen(Berechnung, anschluss));
+    AusblickbandFuellen(QRBandAusblick, m_ausblick);
 
     m_seiten = QuickReport1.Vorschau();
 }
@@ -415,5 +424,5 @@ void TDF::QuickReport1Preview(const std::shared_ptr<Seitenspeicher>& seiten)
     m_seiten = seiten;
     if (!m_vorschau)
         return;
-    m_vorschau->SeitenZeigen(seiten);
+    m_vorschau->SeitenZeigen(seiten, m_ausblick);
 }

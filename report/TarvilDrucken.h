@@ -64,5 +64,6 @@ public:
 
 private:
     TVorSchauForm* m_vorschau = nullptr;
+    Ausblicktexte m_ausblick; // the closing band's texts of the last run
     std::shared_ptr<Seitenspeicher> m_seiten;
 };

@@ -136,11 +136,11 @@ QList<QObject*> TVorSchauForm::radziele() const
     return {m_ui->Seite, m_ui->zoom, m_ui->QRPreview1->viewport()};
 }
 
-void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten)
+void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, const Ausblicktexte& ausblick)
 {
     // The run reads the record while it builds these pages: its rows now are
     // the rows they show, whatever the main window calculates later.
-    m_tilgungsplan = seiten ? TilgungsplanZeilen(Berechnung) : std::vector<Tilgungsplanzeile>{};
+    m_tilgungsplan = seiten ? TilgungsplanZeilen(Berechnung, ausblick) : std::vector<Tilgungsplanzeile>{};
     m_kopieren->setEnabled(!m_tilgungsplan.empty());
     m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
     m_ui->Seite->setMinimum(1);

@@ -32,8 +32,9 @@ public:
     ~TVorSchauForm() override;
 
     // Takes the pages of a report run, those built so far and those to come,
-    // turns the page bar back to page 1 and shows the window.
-    void SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten);
+    // with the texts of its closing band (for the schedule it copies), turns
+    // the page bar back to page 1 and shows the window.
+    void SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, const Ausblicktexte& ausblick = {});
 
     // Shows the window maximised and in front, without making it modal.
     void Zeigen();

@@ -68,17 +68,19 @@ void SpinEdit::setMinValue(int wert)
     m_min = wert;
     // A value set earlier is brought into the new bounds; a text that is not
     // a number stays as it is and now reads as the new minimum.
-    if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
-        setValue(*zahl);
+    eingabeBegrenzen();
     textGeaendert(lineEdit()->text());
+    // The arrows show whether a step is possible.
+    update();
     emit grenzenGeaendert();
 }
 
 void SpinEdit::setMaxValue(int wert)
 {
     m_max = wert;
-    if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
-        setValue(*zahl);
+    eingabeBegrenzen();
+    textGeaendert(lineEdit()->text());
+    update();
     emit grenzenGeaendert();
 }
 
@@ -134,10 +136,15 @@ QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const
     return GanzeZahl(input) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
-void SpinEdit::focusOutEvent(QFocusEvent* event)
+void SpinEdit::eingabeBegrenzen()
 {
     if (const auto zahl = GanzeZahl(lineEdit()->text()); zahl && begrenzt(*zahl) != *zahl)
         setValue(*zahl);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    eingabeBegrenzen();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -157,10 +164,12 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::textGeaendert(const QString& text)
 {
-    const int wert = GanzeZahl(text).value_or(m_min);
+    const int wert = begrenzt(GanzeZahl(text).value_or(m_min));
     if (wert == m_letzterWert)
         return;
     m_letzterWert = wert;
+    // The arrows follow the value: one at a bound shows that it cannot step.
+    update();
     emit valueChanged(wert);
     QAccessibleValueChangeEvent geaendert(this, wert);
     QAccessible::updateAccessibility(&geaendert);

@@ -2,13 +2,15 @@
 //
 // Behaviour the windows rely on:
 // - Only digits and the signs + and - can be typed; other keys are refused
-//   with a beep. While the user types, value() follows the typed number
-//   (it may lie outside the bounds until the field is left); a text that is
-//   not a whole number reads as minValue().
+//   with a beep. While the user types, value() follows the typed number held
+//   to the bounds (a year typed as 99999 reads as the upper bound until the
+//   field is left, and the text shows it then); a text that is not a whole
+//   number reads as minValue(). value() never leaves the bounds.
 // - The spin buttons and the Up/Down keys change the value by 1 and stop at
 //   the bounds.
 // - When the field loses the focus, a typed value outside the bounds is
-//   replaced by the nearer bound; a text that is not a number is left as it is.
+//   replaced by the nearer bound (eingabeBegrenzen()); a text that is not a
+//   number is left as it is.
 // - setValue() keeps the value within the bounds. A maximum below the minimum
 //   makes the field show its minimum; a maximum equal to the minimum leaves
 //   the value unlimited.
@@ -44,6 +46,11 @@ public:
     static int schrittweite() { return 1; }
 
     void stepBy(int steps) override;
+
+    // What leaving the field does to its text: a typed value outside the
+    // bounds becomes the nearer bound. For a caller that takes the value
+    // while the field still holds the focus.
+    void eingabeBegrenzen();
 
 signals:
     // Every change of the value, by typing, stepping or setValue().

@@ -8,24 +8,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The names of the rows' controls ("Zeile…" for the caption, "Zelle…A" ..
-// "Zelle…C" for the cells), in the order of Vergleichszeile.
-constexpr std::array<const char*, VergleichszeilenAnzahl> Zeilennamen = {
-    "Darlehensbetrag", "Auszahlungskurs", "Zinsbindung",    "Nominalzins",     "Tilgungssatz",
-    "Monatsrate",      "Sondertilgungen", "Restschuld",     "Zinssumme",       "EffektiverJahreszins",
-    "Anschlusszins",   "Gesamtlaufzeit",  "SchuldenfreiIm", "ZinsenInsgesamt",
-};
 
 constexpr std::array<char, AngeboteAnzahl> Spaltenbuchstaben = {'A', 'B', 'C'};
 
@@ -37,7 +30,7 @@ QString Spaltenname(int spalte)
 } // namespace
 
 Angebotsvergleich::Angebotsvergleich(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::Angebotsvergleich>())
+    : QDialog(parent), m_ui(std::make_unique<Ui::Angebotsvergleich>())
 {
     // The table in a scroll area: on a small screen the window is cut to
     // the screen and its columns and buttons are reached by scrolling.
@@ -45,12 +38,43 @@ Angebotsvergleich::Angebotsvergleich(QWidget* parent)
     RollbarenInhaltAnpassen(this);
     setObjectName(u"Angebotsvergleich"_s);
 
+    // The cells of the rows in the order of Vergleichszeile, and the buttons
+    // of the columns.
+    const Ui::Angebotsvergleich& u = *m_ui;
+    const Zeilenzellen zellen[] = {
+        {u.ZelleDarlehensbetragA, u.ZelleDarlehensbetragB, u.ZelleDarlehensbetragC},
+        {u.ZelleAuszahlungskursA, u.ZelleAuszahlungskursB, u.ZelleAuszahlungskursC},
+        {u.ZelleZinsbindungA, u.ZelleZinsbindungB, u.ZelleZinsbindungC},
+        {u.ZelleNominalzinsA, u.ZelleNominalzinsB, u.ZelleNominalzinsC},
+        {u.ZelleTilgungssatzA, u.ZelleTilgungssatzB, u.ZelleTilgungssatzC},
+        {u.ZelleMonatsrateA, u.ZelleMonatsrateB, u.ZelleMonatsrateC},
+        {u.ZelleSondertilgungenA, u.ZelleSondertilgungenB, u.ZelleSondertilgungenC},
+        {u.ZelleRestschuldA, u.ZelleRestschuldB, u.ZelleRestschuldC},
+        {u.ZelleZinssummeA, u.ZelleZinssummeB, u.ZelleZinssummeC},
+        {u.ZelleEffektiverJahreszinsA, u.ZelleEffektiverJahreszinsB, u.ZelleEffektiverJahreszinsC},
+        {u.ZelleAnschlusszinsA, u.ZelleAnschlusszinsB, u.ZelleAnschlusszinsC},
+        {u.ZelleAnschlusstilgungA, u.ZelleAnschlusstilgungB, u.ZelleAnschlusstilgungC},
+        {u.ZelleAnschlussrateA, u.ZelleAnschlussrateB, u.ZelleAnschlussrateC},
+        {u.ZelleGesamtlaufzeitA, u.ZelleGesamtlaufzeitB, u.ZelleGesamtlaufzeitC},
+        {u.ZelleSchuldenfreiImA, u.ZelleSchuldenfreiImB, u.ZelleSchuldenfreiImC},
+        {u.ZelleZinsenInsgesamtA, u.ZelleZinsenInsgesamtB, u.ZelleZinsenInsgesamtC},
+    };
+    static_assert(std::size(zellen) == VergleichszeilenAnzahl, "a row of cells for every Vergleichszeile");
+    std::copy(std::begin(zellen), std::end(zellen), m_zellen.begin());
+    m_knoepfe = {{
+        {u.UebernehmenA, u.ZurueckholenA, u.LeerenA},
+        {u.UebernehmenB, u.ZurueckholenB, u.LeerenB},
+        {u.UebernehmenC, u.ZurueckholenC, u.LeerenC},
+    }};
+
     for (int s = 0; s < AngeboteAnzahl; ++s) {
-        connect(knopf("Uebernehmen", s), &QPushButton::clicked, this, [this, s] { UebernehmenClick(s); });
-        connect(knopf("Zurueckholen", s), &QPushButton::clicked, this, [this, s] { ZurueckholenClick(s); });
-        connect(knopf("Leeren", s), &QPushButton::clicked, this, [this, s] { LeerenClick(s); });
+        const Spaltenknoepfe& k = m_knoepfe[static_cast<size_t>(s)];
+        connect(k.uebernehmen, &QPushButton::clicked, this, [this, s] { UebernehmenClick(s); });
+        connect(k.zurueckholen, &QPushButton::clicked, this, [this, s] { ZurueckholenClick(s); });
+        connect(k.leeren, &QPushButton::clicked, this, [this, s] { LeerenClick(s); });
     }
     connect(m_ui->Kopieren, &QPushButton::clicked, this, &Angebotsvergleich::KopierenClick);
+    // Hiding keeps the columns; Escape and the close box hide it as well.
     connect(m_ui->Schliessen, &QPushButton::clicked, this, &QWidget::hide);
 
     // Ctrl+C copies the table wherever the focus is in the window.
@@ -71,23 +95,45 @@ void Angebotsvergleich::setHauptfenster(Holen holen, Einsetzen einsetzen)
     m_einsetzen = std::move(einsetzen);
 }
 
-void Angebotsvergleich::Zeigen()
+void Angebotsvergleich::Zeigen(const QWidget* hauptfenster)
 {
-    // The first time in the middle of the screen; later where the user left it.
     if (!m_platziert) {
         m_platziert = true;
-        BildschirmMitte(this);
+        if (hauptfenster)
+            NebenFenster(this, hauptfenster);
+        else
+            BildschirmMitte(this);
     }
     show();
     raise();
     activateWindow();
 }
 
+bool Angebotsvergleich::ersetzenBestaetigt(int spalte)
+{
+    QMessageBox frage(QMessageBox::Question, windowTitle(), Spaltenname(spalte) + u" ersetzen?"_s,
+                      QMessageBox::NoButton, this);
+    QPushButton* ja = frage.addButton(u"&Ja"_s, QMessageBox::YesRole);
+    QPushButton* nein = frage.addButton(u"&Nein"_s, QMessageBox::NoRole);
+    // The stored offer is lost on Ja: Enter and Escape keep it.
+    frage.setDefaultButton(nein);
+    frage.setEscapeButton(nein);
+    frage.exec();
+    return frage.clickedButton() == ja;
+}
+
 void Angebotsvergleich::UebernehmenClick(int spalte)
 {
     if (!m_holen)
         return;
-    m_spalten[static_cast<size_t>(spalte)] = m_holen();
+    // The main window's input is checked before anything is stored or asked.
+    std::optional<Angebot> angebot = m_holen();
+    if (!angebot)
+        return;
+    std::optional<Angebot>& ziel = m_spalten[static_cast<size_t>(spalte)];
+    if (ziel && !ersetzenBestaetigt(spalte))
+        return;
+    ziel = std::move(angebot);
     tabelleZeigen();
     emit spaltenGeaendert();
 }
@@ -120,37 +166,15 @@ void Angebotsvergleich::KopierenClick()
     QApplication::clipboard()->setMimeData(daten);
 }
 
-void Angebotsvergleich::keyPressEvent(QKeyEvent* event)
-{
-    // Escape hides the window, as its close box does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-QLabel* Angebotsvergleich::zelle(Vergleichszeile z, int spalte) const
-{
-    const QString name = u"Zelle"_s + QLatin1String(Zeilennamen[static_cast<size_t>(z)]) +
-                         QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]);
-    return findChild<QLabel*>(name);
-}
-
-QPushButton* Angebotsvergleich::knopf(const char* art, int spalte) const
-{
-    return findChild<QPushButton*>(QLatin1String(art) +
-                                   QLatin1Char(Spaltenbuchstaben[static_cast<size_t>(spalte)]));
-}
-
 void Angebotsvergleich::tabelleZeigen()
 {
     for (int zeile = 0; zeile < VergleichszeilenAnzahl; ++zeile) {
         const auto z = static_cast<Vergleichszeile>(zeile);
+        const Zeilenzellen& zellen = m_zellen[static_cast<size_t>(zeile)];
         const std::array<bool, AngeboteAnzahl> beste = BesteSpalten(z, m_spalten);
         const QString beschriftung = Text(Zeilenbeschriftung(z));
         for (int s = 0; s < AngeboteAnzahl; ++s) {
-            QLabel* label = zelle(z, s);
+            QLabel* label = zellen[static_cast<size_t>(s)];
             const std::optional<Angebot>& angebot = m_spalten[static_cast<size_t>(s)];
             const QString text = angebot ? Text(Zellentext(z, *angebot)) : QString();
             label->setText(text);
@@ -164,7 +188,22 @@ void Angebotsvergleich::tabelleZeigen()
     }
     for (int s = 0; s < AngeboteAnzahl; ++s) {
         const bool belegt = m_spalten[static_cast<size_t>(s)].has_value();
-        knopf("Zurueckholen", s)->setEnabled(belegt);
-        knopf("Leeren", s)->setEnabled(belegt);
+        m_knoepfe[static_cast<size_t>(s)].zurueckholen->setEnabled(belegt);
+        m_knoepfe[static_cast<size_t>(s)].leeren->setEnabled(belegt);
     }
+    groesseDemInhaltAnpassen();
+}
+
+void Angebotsvergleich::groesseDemInhaltAnpassen()
+{
+    // A longer text (a duration, the sentence of a loan never repaid) widens
+    // its column: the window grows with the table where the screen has room
+    // and scrolls only where it has none.
+    // The new texts are laid out now, not when the window next paints.
+    m_ui->Spalte->activate();
+    if (m_ui->Spalte->parentWidget()->sizeHint() == maximumSize())
+        return;
+    RollbarenInhaltAnpassen(this);
+    if (isVisible())
+        AufDenBildschirm(this);
 }

@@ -3,8 +3,8 @@
 #include "ui_Ausblickseite.h"
 
 #include "engine/Feldpruefung.h"
+#include "teile/Feldablehnung.h"
 #include "teile/FokusSperre.h"
-#include "teile/Meldung.h"
 #include "teile/Zahltexte.h"
 
 #include <QFocusEvent>
@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +35,23 @@ Ausblickseite::Ausblickseite(QWidget* eltern) : QWidget(eltern), m_ui(std::make_
     for (Wertfeld* wert : findChildren<Wertfeld*>())
         wert->setEntwurf(wert->x(), wert->y(), wert->width(), wert->height());
     m_ui->LabelHinweis->hide();
+    m_ui->LabelAnschlusshinweis->hide();
+
+    const Ui::Ausblickseite& u = *m_ui;
+    m_bloecke = {
+        {{u.LabelAuszahlungsbetrag, u.WertAuszahlungsbetrag, &Ausblicktexte::Auszahlungsbetrag},
+         {u.LabelDisagio, u.WertDisagio, &Ausblicktexte::Disagio},
+         {u.LabelEffektiverJahreszins, u.WertEffektiverJahreszins, &Ausblicktexte::EffektiverJahreszins}},
+        {{u.LabelAnschlussrate, u.WertAnschlussrate, &Ausblicktexte::Anschlussrate},
+         {u.LabelSchuldenfreiIm, u.WertSchuldenfreiIm, &Ausblicktexte::SchuldenfreiIm},
+         {u.LabelGesamtlaufzeit, u.WertGesamtlaufzeit, &Ausblicktexte::Gesamtlaufzeit},
+         {u.LabelLetzteRate, u.WertLetzteRate, &Ausblicktexte::LetzteRate}},
+        {{u.LabelZinsenNachZinsbindung, u.WertZinsenNachZinsbindung, &Ausblicktexte::ZinsenNachZinsbindung},
+         {u.LabelZinsenInsgesamt, u.WertZinsenInsgesamt, &Ausblicktexte::ZinsenInsgesamt}},
+    };
+    for (auto& block : m_bloecke)
+        for (Zeile& zeile : block)
+            zeile.oben = zeile.wert->y();
 
     for (QLineEdit* feld : {m_ui->Anschlusszinsfeld, m_ui->Anschlusstilgungsfeld})
         feld->installEventFilter(this);
@@ -88,39 +104,45 @@ void Ausblickseite::zeigen(const TBerechnung& b)
     m_ui->Anschlusszinsfeld->setPlaceholderText(
         ausblick.Art != Ausblicksart::Leer ? TextWennPositiv(Zahltext(b.Nominalzins, u" %"_s)) : QString());
 
-    const std::initializer_list<std::pair<Wertfeld*, const std::string*>> werte = {
-        {m_ui->WertAuszahlungsbetrag, &t.Auszahlungsbetrag},
-        {m_ui->WertDisagio, &t.Disagio},
-        {m_ui->WertEffektiverJahreszins, &t.EffektiverJahreszins},
-        {m_ui->WertAnschlussrate, &t.Anschlussrate},
-        {m_ui->WertSchuldenfreiIm, &t.SchuldenfreiIm},
-        {m_ui->WertGesamtlaufzeit, &t.Gesamtlaufzeit},
-        {m_ui->WertLetzteRate, &t.LetzteRate},
-        {m_ui->WertZinsenNachZinsbindung, &t.ZinsenNachZinsbindung},
-        {m_ui->WertZinsenInsgesamt, &t.ZinsenInsgesamt},
-    };
-    for (const auto& [wert, text] : werte) {
-        const QString neu = Text(*text);
-        if (wert->text() != neu)
-            wert->setText(neu);
-        // A reader speaks the caption with its value; an empty value says nothing.
-        const auto* beschriftung = findChild<QLabel*>(u"Label"_s + wert->objectName().mid(4));
-        const QString name = neu.isEmpty() || !beschriftung ? QString() : beschriftung->text() + u' ' + neu;
-        if (wert->accessibleName() != name)
-            wert->setAccessibleName(name);
+    // No follow-up: the sentence in place of its inputs.
+    const QString anschlusshinweis = Text(t.Anschlusshinweis);
+    const bool mitAnschluss = anschlusshinweis.isEmpty();
+    m_ui->LabelAnschlusshinweis->setText(anschlusshinweis);
+    m_ui->LabelAnschlusshinweis->setVisible(!mitAnschluss);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_ui->LabelAnschlusszins, m_ui->Anschlusszinsfeld,
+                                         m_ui->LabelAnschlusstilgung, m_ui->Anschlusstilgungsfeld})
+        w->setVisible(mitAnschluss);
+
+    for (const auto& block : m_bloecke) {
+        std::size_t platz = 0;
+        for (const Zeile& zeile : block) {
+            const std::string& text = t.*zeile.text;
+            const QString neu = Text(text);
+            if (zeile.wert->text() != neu)
+                zeile.wert->setText(neu);
+            // A reader speaks the caption with its value; an empty value says nothing.
+            const QString name = neu.isEmpty() ? QString() : zeile.beschriftung->text() + u' ' + neu;
+            if (zeile.wert->accessibleName() != name)
+                zeile.wert->setAccessibleName(name);
+            const bool gezeigt = AusblickzeileGezeigt(t, text);
+            if (gezeigt) {
+                const int oben = block[platz++].oben;
+                zeile.beschriftung->move(zeile.beschriftung->x(), oben);
+                zeile.wert->move(zeile.wert->x(), oben);
+            }
+            zeile.beschriftung->setVisible(gezeigt);
+            zeile.wert->setVisible(gezeigt);
+        }
+        // The rule above the totals goes with them.
+        if (&block == &m_bloecke.back())
+            m_ui->LinieAnschluss3->setVisible(platz > 0);
     }
 
     // The sentence takes the place of the payoff figures.
     const QString hinweis = Text(t.Hinweis);
-    const bool mitHinweis = !hinweis.isEmpty();
     m_ui->LabelHinweis->setText(hinweis);
-    m_ui->LabelHinweis->setVisible(mitHinweis);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_ui->LabelSchuldenfreiIm, m_ui->WertSchuldenfreiIm, m_ui->LabelGesamtlaufzeit,
-             m_ui->WertGesamtlaufzeit, m_ui->LabelLetzteRate, m_ui->WertLetzteRate, m_ui->LinieAnschluss3,
-             m_ui->LabelZinsenNachZinsbindung, m_ui->WertZinsenNachZinsbindung, m_ui->LabelZinsenInsgesamt,
-             m_ui->WertZinsenInsgesamt})
-        w->setVisible(!mitHinweis);
+    m_ui->LabelHinweis->setVisible(!hinweis.isEmpty());
 }
 
 bool Ausblickseite::eventFilter(QObject* watched, QEvent* event)
@@ -130,18 +152,21 @@ bool Ausblickseite::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) && !m_pruefungLaeuft)
+        if (IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason()) && !FeldAblehnungLaeuft())
             feldBetreten(feld);
         break;
-    case QEvent::FocusOut:
-        if (IstFeldwechsel(static_cast<QFocusEvent*>(event)->reason())) {
+    case QEvent::FocusOut: {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        // A field hidden for want of a follow-up holds nothing to check.
+        if (IstFeldwechsel(grund) && !FeldAblehnungLaeuft() && !feld->isHidden()) {
             // The field's own handling first (it drops its selection), then
             // the check, whose rejection selects the text again.
             feld->event(event);
-            feldVerlassen(feld, static_cast<QFocusEvent*>(event)->reason());
+            feldVerlassen(feld, grund);
             return true;
         }
         break;
+    }
     case QEvent::KeyPress: {
         // Enter moves on, as in the group "Vorgaben".
         const int taste = static_cast<QKeyEvent*>(event)->key();
@@ -167,30 +192,13 @@ void Ausblickseite::feldBetreten(QLineEdit* feld)
 
 void Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
 {
-    if (m_pruefungLaeuft)
-        return;
     const Feld art = feld == m_ui->Anschlusszinsfeld ? Feld::Anschlusszins : Feld::AnschlussTilgung;
     const Feldurteil urteil = FeldVerlassen(art, feld->text().toStdString(), Zinsbezug{});
     // A value that reads as 0 is no value: the field shows its hint again.
     SetzeText(feld, urteil.angenommen && Zahl(Text(urteil.text)) == 0.0 ? QString() : Text(urteil.text));
-    if (urteil.angenommen)
-        emit vorgabenGeaendert();
-    else
-        zurueckweisen(feld, Text(urteil.meldung), grund);
-}
-
-void Ausblickseite::zurueckweisen(QLineEdit* feld, const QString& meldung, Qt::FocusReason grund)
-{
-    m_pruefungLaeuft = true;
-    auto* sperre = new FokusSperre(window(), feld);
-    ZeigeMeldung(feld, meldung);
-    feld->setFocus(Qt::OtherFocusReason);
-    feld->selectAll();
-    if (!window()->isActiveWindow())
-        window()->activateWindow();
-    m_pruefungLaeuft = false;
-    if (grund == Qt::MouseFocusReason)
-        sperre->klickVerwerfen();
-    else
-        delete sperre;
+    if (!urteil.angenommen)
+        FeldAblehnen(feld, Text(urteil.meldung), grund);
+    // Accepted, the new value; rejected, the value counts as not given, as
+    // the report and an offer read it.
+    emit vorgabenGeaendert();
 }

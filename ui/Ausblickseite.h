@@ -7,7 +7,15 @@
 // last calculation; its two fields hold the follow-up inputs. Leaving a
 // field with a value its check accepts asks the window to show the outlook
 // anew (vorgabenGeaendert); a value it rejects is answered with the
-// program's rejection, as in the group "Vorgaben".
+// program's rejection (teile/Feldablehnung.h), as in the group "Vorgaben",
+// whichever way the field is left (Tab, a click, Ctrl+Tab or a click on
+// another tab, which brings this page back), and the figures then show the
+// field as it is read, as the report and an offer read it: a rejected value
+// counts as an empty field.
+//
+// A row of figures whose value is not shown leaves its place to the rows
+// below it (AusblickzeileGezeigt); a loan repaid within the term shows a
+// sentence in place of the follow-up inputs.
 #pragma once
 
 #include "engine/Ausblick.h"
@@ -16,8 +24,12 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
+class Wertfeld;
 
 namespace Ui {
 class Ausblickseite;
@@ -59,10 +71,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A row of figures: its caption, its value label and the text it shows,
+    // and the place the form designs for it.
+    struct Zeile
+    {
+        QLabel* beschriftung;
+        Wertfeld* wert;
+        std::string Ausblicktexte::*text;
+        int oben = 0;
+    };
+
     void feldBetreten(QLineEdit* feld);
     void feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
-    void zurueckweisen(QLineEdit* feld, const QString& meldung, Qt::FocusReason grund);
 
     std::unique_ptr<Ui::Ausblickseite> m_ui;
-    bool m_pruefungLaeuft = false; // a rejection message is on screen
+    // The rows in blocks; the rows shown in a block take the places of its
+    // first rows, one below the other.
+    std::vector<std::vector<Zeile>> m_bloecke;
 };

@@ -71,7 +71,7 @@ Programmfenster ProgrammStarten(QApplication& app)
     fenster.Vergleich = std::make_unique<Angebotsvergleich>();
     TRechnerForm* rechner = fenster.RechnerForm.get();
     fenster.Vergleich->setHauptfenster(
-        [rechner] { return rechner->aktuellesAngebot(); },
+        [rechner] { return rechner->bestaetigtesAngebot(); },
         [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
 
     // A filled or emptied column is a change of the work in a file.

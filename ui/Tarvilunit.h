@@ -29,6 +29,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -112,7 +114,7 @@ public:
 
     // Inputs
     void Edit1Enter(QLineEdit* feld, bool perTastatur);
-    void Edit1Exit(QLineEdit* feld);
+    bool Edit1Exit(QLineEdit* feld); // true when the value is accepted
     void ComboBox1Exit();
     void RxSpinEdit3Exit();
     void SpeedButton3Click();
@@ -149,9 +151,18 @@ public:
     TZulageForm* zulageForm() const { return m_helfer.ZulageForm; }
     TDF* df() const { return m_helfer.DF; }
 
+    // The control of the group "Vorgaben" that holds the window's focus is
+    // finished as leaving it would finish it (a click into another window
+    // leaves no field): its value checked, brought into its bounds or
+    // rejected with the message and the focus back in it, and calculated
+    // when accepted. True when every input of the group is accepted, so
+    // that what the window holds may be taken elsewhere.
+    bool EingabeAbschliessen();
+
     // The outlook tab and the comparison of offers.
     Anschlussvorgaben anschlussvorgaben() const;             // the follow-up inputs of the tab
     Angebot aktuellesAngebot() const;                        // the last calculation as an offer
+    std::optional<Angebot> bestaetigtesAngebot();            // the same once the input is finished, else none
     void AngebotEinsetzen(const Angebotseingaben& eingaben); // puts an offer back and calculates it
     void VergleichZeigen();                                  // F3 and "Angebote vergleichen …"
 
@@ -227,7 +238,6 @@ private:
 
     // Private state of the regions goes below, each in its block.
     // -- Inputs
-    bool m_pruefungLaeuft = false;                           // a field's rejection message is on screen
     Qt::FocusReason m_austrittsGrund = Qt::OtherFocusReason; // how the field being left lost the focus
     QLineEdit* m_klickMarkieren = nullptr; // entered by a click: select its text once the click is through
     QWidgetList vorgabenReihe() const;     // the controls of the group in their focus order
@@ -236,7 +246,6 @@ private:
     bool Edit1KeyPress(QWidget* feld, int taste);
     bool RxSpinEdit3KeyPress(QWidget* feld, int taste);
     void FokusWeiter(QWidget* von, bool vorwaerts);
-    void FeldZurueckweisen(QLineEdit* feld, const QString& meldung, const QString& textDanach);
     bool VorgabeTaste(QWidget* control, QKeyEvent* taste);
     bool VorgabeBetreten(QLineEdit* feld, QFocusEvent* event);
     bool VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEvent* event);
@@ -262,13 +271,12 @@ private:
     QButtonGroup* m_aussetzungsArt = nullptr; // RadioButton1..4
     // -- Files
     void richteDateiEin();
-    QString m_datei;                             // the file in use
-    std::unique_ptr<Arbeitsstand> m_gespeichert; // the work as that file holds it
+    QString m_datei;           // the file in use
+    std::string m_gespeichert; // the text of that file, as written or as the opened state writes it
     Planzugang m_planzugang;
     std::unique_ptr<std::vector<Planbausteineingaben>> m_planteile; // a file's plan while no window holds it
     bool AenderungenKlaeren();            // asks about unsaved changes; false: the user cancels
     QString DateiWaehlen(bool speichern); // Qt's file dialog; empty when cancelled
-    bool EingabeAbschliessen();           // leaves the field being typed into, as a click away would
     void ArbeitsstandEinsetzen(const Arbeitsstand& stand);
     void Dateifehler(const QString& titel, const QString& meldung);
 };

@@ -60,6 +60,14 @@ Angebot TRechnerForm::aktuellesAngebot() const
         m_ui->TabSheetAusblick->anschlusstilgungText().toStdString()));
 }
 
+std::optional<Angebot> TRechnerForm::bestaetigtesAngebot()
+{
+    // A value its field has not accepted never reaches an offer.
+    if (!EingabeAbschliessen())
+        return std::nullopt;
+    return aktuellesAngebot();
+}
+
 void TRechnerForm::AngebotEinsetzen(const Angebotseingaben& eingaben)
 {
     const Vorgabetexte& f = eingaben.Felder;
@@ -80,5 +88,5 @@ void TRechnerForm::AngebotEinsetzen(const Angebotseingaben& eingaben)
 void TRechnerForm::VergleichZeigen()
 {
     if (m_helfer.Vergleich)
-        m_helfer.Vergleich->Zeigen();
+        m_helfer.Vergleich->Zeigen(this);
 }

@@ -11,7 +11,6 @@
 
 #include "engine/Angebot.h"
 #include "engine/Arbeitsdatei.h"
-#include "engine/Feldpruefung.h"
 #include "engine/Restschuldmodul2.h"
 #include "engine/Vorgaben.h"
 #include "teile/SpinEdit.h"
@@ -21,13 +20,11 @@
 #include "ui/Ausblickseite.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -86,7 +83,9 @@ Arbeitsstand TRechnerForm::arbeitsstand() const
 
 bool TRechnerForm::geaendert() const
 {
-    return m_gespeichert && *m_gespeichert != arbeitsstand();
+    // Compared as the file would hold it: a field being typed into shows
+    // its value otherwise than once left, which is no change.
+    return !m_datei.isEmpty() && ArbeitsdateiText(arbeitsstand()) != m_gespeichert;
 }
 
 void TRechnerForm::ZustandGeaendert()
@@ -157,33 +156,6 @@ bool TRechnerForm::AenderungenKlaeren()
     }
 }
 
-bool TRechnerForm::EingabeAbschliessen()
-{
-    QWidget* fokus = QApplication::focusWidget();
-    // The payout year as leaving brings it: a typed year into its bounds;
-    // the payout month as chosen. Both calculate on leaving.
-    if (fokus && (fokus == m_ui->RxSpinEdit3 || m_ui->RxSpinEdit3->isAncestorOf(fokus))) {
-        m_ui->RxSpinEdit3->setValue(m_ui->RxSpinEdit3->value());
-        RxSpinEdit3Exit();
-        return true;
-    }
-    if (fokus && (fokus == m_ui->ComboBox4 || m_ui->ComboBox4->isAncestorOf(fokus))) {
-        ComboBox1Exit();
-        return true;
-    }
-    auto* feld = qobject_cast<QLineEdit*>(fokus);
-    if (feld && eingabeVon(feld)) {
-        const std::optional<Feld> art =
-            FeldMitZiffer(static_cast<char>(feld->objectName().back().toLatin1()));
-        if (!art)
-            return true;
-        const bool angenommen = FeldVerlassen(*art, feld->text().toStdString(), ZinsDerFelder()).angenommen;
-        Edit1Exit(feld);
-        return angenommen;
-    }
-    return m_ui->TabSheetAusblick->eingabeAbschliessen();
-}
-
 void TRechnerForm::ArbeitsstandEinsetzen(const Arbeitsstand& stand)
 {
     // The main window's inputs as an offer taken back: the texts, the month,
@@ -219,21 +191,22 @@ bool TRechnerForm::DateiOeffnen(const QString& pfad)
         return false;
     }
     // The file in use before the calculation, so that the caption follows it.
-    m_datei = QFileInfo(pfad).absoluteFilePath();
-    m_gespeichert.reset();
+    m_datei.clear();
     ArbeitsstandEinsetzen(*inhalt.stand);
     // The work as the windows hold it now is the file's (a special
     // repayment above its month's balance, say, stands lowered).
-    m_gespeichert = std::make_unique<Arbeitsstand>(arbeitsstand());
+    m_datei = QFileInfo(pfad).absoluteFilePath();
+    m_gespeichert = ArbeitsdateiText(arbeitsstand());
     ZustandGeaendert();
     return true;
 }
 
 bool TRechnerForm::DateiSpeichern(const QString& pfad)
 {
-    // What the user typed counts, as once the field is left; a value its
-    // check rejects has been answered and nothing is written.
-    if (!EingabeAbschliessen())
+    // What the user typed counts, as once the field is left (in the group
+    // "Vorgaben" or on the tab "Effektivzins"); a value its check rejects
+    // has been answered and nothing is written.
+    if (!EingabeAbschliessen() || !m_ui->TabSheetAusblick->eingabeAbschliessen())
         return false;
     const QString name = Dateiname(pfad);
     const Arbeitsstand stand = arbeitsstand();
@@ -241,13 +214,14 @@ bool TRechnerForm::DateiSpeichern(const QString& pfad)
         Dateifehler(u"Speichern"_s, Text(*grund));
         return false;
     }
-    if (const std::optional<int> fehler = TextdateiSchreiben(pfad, ArbeitsdateiText(stand))) {
+    std::string text = ArbeitsdateiText(stand);
+    if (const std::optional<int> fehler = TextdateiSchreiben(pfad, text)) {
         Dateifehler(u"Speichern"_s, Text(ArbeitsdateiNichtGeschrieben(
                                         QDir::toNativeSeparators(pfad).toStdString(), *fehler)));
         return false;
     }
     m_datei = QFileInfo(pfad).absoluteFilePath();
-    m_gespeichert = std::make_unique<Arbeitsstand>(stand);
+    m_gespeichert = std::move(text);
     ZustandGeaendert();
     return true;
 }

@@ -156,22 +156,19 @@ void TRechnerForm::SpeedButton2Click()
 
 void TRechnerForm::Button4Click()
 {
-    // An amount of 0 or less inserts nothing; the calculation runs anyway.
-    if (m_ui->CurrencyEdit1->value() > 0.0) {
-        if (!m_ui->CheckBox1->isChecked()) {
-            SondertilgungEintragen(true, 0, 0, 0, 0);
-        } else {
-            const Serienwahl wahl{.jedesJahr = m_ui->CheckBox3->isChecked(),
-                                  .monat = m_ui->ComboBox2->currentIndex() + 1,
-                                  .erstAb = m_ui->CheckBox4->isChecked(),
-                                  .abMonat = m_ui->ComboBox3->currentIndex() + 1,
-                                  .abJahr = m_ui->RxSpinEdit1->value(),
-                                  .insgesamt = m_ui->CheckBox5->isChecked(),
-                                  .jahre = m_ui->RxSpinEdit2->value()};
-            if (const auto serie = SerieAusWahl(wahl, GewaehlteZeile(m_ui->TB1).Monat))
-                SondertilgungEintragen(false, serie->imMonat, serie->abMonat, serie->abJahr,
-                                       serie->anzahlJahre);
-        }
+    // Whatever the engine inserts, the calculation runs.
+    if (!m_ui->CheckBox1->isChecked()) {
+        SondertilgungEintragen(true, 0, 0, 0, 0);
+    } else {
+        const Serienwahl wahl{.jedesJahr = m_ui->CheckBox3->isChecked(),
+                              .monat = m_ui->ComboBox2->currentIndex() + 1,
+                              .erstAb = m_ui->CheckBox4->isChecked(),
+                              .abMonat = m_ui->ComboBox3->currentIndex() + 1,
+                              .abJahr = m_ui->RxSpinEdit1->value(),
+                              .insgesamt = m_ui->CheckBox5->isChecked(),
+                              .jahre = m_ui->RxSpinEdit2->value()};
+        if (const auto serie = SerieAusWahl(wahl, GewaehlteZeile(m_ui->TB1).Monat))
+            SondertilgungEintragen(false, serie->imMonat, serie->abMonat, serie->abJahr, serie->anzahlJahre);
     }
     Button2Click();
 }
@@ -181,12 +178,14 @@ void TRechnerForm::SondertilgungEintragen(bool Einzeln, uint16_t ImMonat, uint16
 {
     const double betrag = m_ui->CurrencyEdit1->value();
     if (Einzeln) {
+        const auto eingetragen = SondertilgungEinfuegen(Berechnung, GewaehlterMonat(m_ui->TB1), betrag);
+        if (!eingetragen)
+            return;
         // An amount cut to the month's end balance shows as cut.
-        const double eingetragen = SondertilgungEinfuegen(Berechnung, GewaehlterMonat(m_ui->TB1), betrag);
-        if (eingetragen < betrag)
-            m_ui->CurrencyEdit1->setValue(eingetragen);
-    } else {
-        SondertilgungsserieEinfuegen(Berechnung, {ImMonat, AbMonat, AbJahr, AnzahlJahre}, betrag);
+        if (*eingetragen < betrag)
+            m_ui->CurrencyEdit1->setValue(*eingetragen);
+    } else if (!SondertilgungsserieEinfuegen(Berechnung, {ImMonat, AbMonat, AbJahr, AnzahlJahre}, betrag)) {
+        return;
     }
     m_ui->Button6->setEnabled(true);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/moduletx.h"
 #include "teile/Aussehen.h"
+#include "teile/Feldablehnung.h"
 #include "teile/FokusSperre.h"
 #include "teile/Glyphen.h"
 #include "teile/SpinEdit.h"
@@ -185,7 +186,7 @@ bool TRechnerForm::VorgabeTaste(QWidget* control, QKeyEvent* taste)
 bool TRechnerForm::VorgabeBetreten(QLineEdit* feld, QFocusEvent* event)
 {
     const auto grund = event->reason();
-    if (m_pruefungLaeuft || !feld || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !feld || !IstFeldwechsel(grund))
         return false;
     // The field's own handling first (caret, selection on Tab), then the
     // entry formatting.
@@ -203,7 +204,7 @@ bool TRechnerForm::VorgabeVerlassen(QWidget* control, QLineEdit* feld, QFocusEve
     const auto grund = event->reason();
     if (control == m_klickMarkieren)
         m_klickMarkieren = nullptr;
-    if (m_pruefungLaeuft || !IstFeldwechsel(grund))
+    if (FeldAblehnungLaeuft() || !IstFeldwechsel(grund))
         return false;
     // Leaving means moving to another control of this window; losing the
     // focus to nothing (the window closes) is not leaving.
@@ -279,6 +280,32 @@ bool TRechnerForm::RxSpinEdit3KeyPress(QWidget* feld, int taste)
 {
     // The payout year is the last control: Enter goes round to the loan amount.
     return Edit1KeyPress(feld, taste);
+}
+
+bool TRechnerForm::EingabeAbschliessen()
+{
+    if (FeldAblehnungLaeuft())
+        return false;
+    // The window keeps its focus widget while another window is active.
+    QWidget* control = eingabeVon(focusWidget());
+    if (!control)
+        return true;
+    if (control == m_ui->RxSpinEdit3) {
+        m_ui->RxSpinEdit3->eingabeBegrenzen();
+        RxSpinEdit3Exit();
+        return true;
+    }
+    if (control == m_ui->ComboBox4) {
+        ComboBox1Exit();
+        return true;
+    }
+    auto* feld = static_cast<QLineEdit*>(control);
+    if (!Edit1Exit(feld))
+        return false;
+    // The focus is still in the field: it shows its value ready to be typed
+    // over, as when it is entered by keyboard.
+    Edit1Enter(feld, true);
+    return true;
 }
 
 void TRechnerForm::ComboBox1Exit()

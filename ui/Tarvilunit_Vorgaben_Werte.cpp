@@ -6,8 +6,7 @@
 
 #include "engine/Eigenheimzulage.h"
 #include "engine/Feldpruefung.h"
-#include "teile/FokusSperre.h"
-#include "teile/Meldung.h"
+#include "teile/Feldablehnung.h"
 #include "teile/Taschenrechner.h"
 #include "teile/Zahltexte.h"
 #include "ui/ehfunit.h"
@@ -51,13 +50,13 @@ void TRechnerForm::Edit1Enter(QLineEdit* feld, bool perTastatur)
         feld->selectAll();
 }
 
-void TRechnerForm::Edit1Exit(QLineEdit* feld)
+bool TRechnerForm::Edit1Exit(QLineEdit* feld)
 {
-    if (!feld || m_pruefungLaeuft)
-        return;
+    if (!feld || FeldAblehnungLaeuft())
+        return false;
     const std::optional<Feld> art = FeldVon(feld);
     if (!art)
-        return;
+        return false;
 
     // The monthly and the yearly payment are checked against the interest
     // on the loan as the fields stand.
@@ -70,7 +69,8 @@ void TRechnerForm::Edit1Exit(QLineEdit* feld)
     if (urteil.angenommen)
         Button2Click();
     else
-        FeldZurueckweisen(feld, Text(urteil.meldung), Text(urteil.textNachMeldung));
+        FeldAblehnen(feld, Text(urteil.meldung), m_austrittsGrund, Text(urteil.textNachMeldung));
+    return urteil.angenommen;
 }
 
 Zinsbezug TRechnerForm::ZinsDerFelder() const
@@ -85,30 +85,6 @@ void TRechnerForm::AndereRatenLeeren(const QLineEdit* feld)
     for (QLineEdit* rate : {m_ui->Edit4, m_ui->Edit5, m_ui->Edit6})
         if (rate != feld)
             rate->clear();
-}
-
-void TRechnerForm::FeldZurueckweisen(QLineEdit* feld, const QString& meldung, const QString& textDanach)
-{
-    m_pruefungLaeuft = true;
-    auto* sperre = new FokusSperre(this, feld);
-
-    ZeigeMeldung(feld, meldung);
-    if (!textDanach.isEmpty())
-        feld->setText(textDanach);
-    feld->setFocus(Qt::OtherFocusReason);
-    // Selected, as a field entered by keyboard is: typing replaces the
-    // rejected value.
-    feld->selectAll();
-    // Without a window manager nobody hands the activation back once the
-    // box has gone; the field would hold the focus of an inactive window.
-    if (!isActiveWindow())
-        activateWindow();
-
-    m_pruefungLaeuft = false;
-    if (m_austrittsGrund == Qt::MouseFocusReason)
-        sperre->klickVerwerfen();
-    else
-        delete sperre;
 }
 
 void TRechnerForm::SpeedButton3Click()

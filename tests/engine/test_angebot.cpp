@@ -27,39 +27,17 @@ uint64_t Bits(double v)
 // Every figure to the bit (== would take -0 for 0).
 ::testing::AssertionResult GleicheBits(const Angebotszahlen& x, const Angebotszahlen& y)
 {
-    const Ausblick& a = x.Ausblick;
-    const Ausblick& b = y.Ausblick;
-    const double links[] = {x.Darlehensbetrag,
-                            x.Auszahlungskurs,
-                            x.Nominalzins,
-                            x.Tilgungssatz,
-                            x.Monatsrate,
-                            x.Sondertilgungen,
-                            x.Restschuld,
-                            x.Zinssumme,
-                            a.Auszahlungsbetrag,
-                            a.Disagio,
-                            a.EffektiverJahreszins,
-                            a.Anschlusszins,
-                            a.Anschlussrate,
-                            a.LetzteRate,
-                            a.ZinsenNachZinsbindung,
+    const Ausblick& a = x.Ausblickwerte;
+    const Ausblick& b = y.Ausblickwerte;
+    const double links[] = {x.Darlehensbetrag,  x.Auszahlungskurs,   x.Nominalzins, x.Tilgungssatz,
+                            x.Monatsrate,       x.Sondertilgungen,   x.Restschuld,  x.Zinssumme,
+                            x.AnschlussTilgung, a.Auszahlungsbetrag, a.Disagio,     a.EffektiverJahreszins,
+                            a.Anschlusszins,    a.Anschlussrate,     a.LetzteRate,  a.ZinsenNachZinsbindung,
                             a.ZinsenInsgesamt};
-    const double rechts[] = {y.Darlehensbetrag,
-                             y.Auszahlungskurs,
-                             y.Nominalzins,
-                             y.Tilgungssatz,
-                             y.Monatsrate,
-                             y.Sondertilgungen,
-                             y.Restschuld,
-                             y.Zinssumme,
-                             b.Auszahlungsbetrag,
-                             b.Disagio,
-                             b.EffektiverJahreszins,
-                             b.Anschlusszins,
-                             b.Anschlussrate,
-                             b.LetzteRate,
-                             b.ZinsenNachZinsbindung,
+    const double rechts[] = {y.Darlehensbetrag,  y.Auszahlungskurs,   y.Nominalzins, y.Tilgungssatz,
+                             y.Monatsrate,       y.Sondertilgungen,   y.Restschuld,  y.Zinssumme,
+                             y.AnschlussTilgung, b.Auszahlungsbetrag, b.Disagio,     b.EffektiverJahreszins,
+                             b.Anschlusszins,    b.Anschlussrate,     b.LetzteRate,  b.ZinsenNachZinsbindung,
                              b.ZinsenInsgesamt};
     for (size_t i = 0; i < std::size(links); ++i)
         if (Bits(links[i]) != Bits(rechts[i]))
@@ -140,8 +118,8 @@ Angebotszahlen ImFensterGerechnet(TBerechnung& w, const Angebotseingaben& e)
 {
     VorgabenUebernehmen(w, e.Felder, e.StartMonat, e.StartJahr);
     BerechnungAusfuehren(w);
-    return AngebotszahlenAus(w,
-                             AusblickBerechnen(w, AnschlussvorgabenAus(e.Anschlusszins, e.AnschlussTilgung)));
+    const Anschlussvorgaben v = AnschlussvorgabenAus(e.Anschlusszins, e.AnschlussTilgung);
+    return AngebotszahlenAus(w, AusblickBerechnen(w, v), v);
 }
 
 class AngebotTest : public testing::TestWithParam<Angebotsfall>
@@ -274,6 +252,11 @@ TEST(Angebotsvergleich, ZellenWieImFensterUndImBericht)
         {Vergleichszeile::Zinssumme, {"129.269,14 DM", "122.300,86 DM"}},
         {Vergleichszeile::EffektiverJahreszins, {"5,64 %", "5,91 %"}},
         {Vergleichszeile::Anschlusszins, {"5,50 %", "5,20 %"}},
+        // The payment stays: 12 * 1.354,17 less 5,5 % of 216.768,74 DM is
+        // 1,9965 % of it, and 12 * 1.291,67 less 5,2 % of 217.300,46 DM
+        // is 1,9330 %.
+        {Vergleichszeile::Anschlusstilgung, {"2,00 %", "1,93 %"}},
+        {Vergleichszeile::Anschlussrate, {"1.354,17 DM", "1.291,67 DM"}},
         {Vergleichszeile::Gesamtlaufzeit, {"34 Jahre 2 Monate (410 Raten)", "35 Jahre 2 Monate (422 Raten)"}},
         {Vergleichszeile::SchuldenfreiIm, {"November 2033", "November 2034"}},
         {Vergleichszeile::ZinsenInsgesamt, {"304.296,94 DM", "295.031,01 DM"}},
@@ -297,6 +280,8 @@ TEST(Angebotsvergleich, ZeilenbeschriftungenInDerReihenfolge)
                                                     "Zinsen in der Zinsbindung",
                                                     "effektiver Jahreszins",
                                                     "Anschlusszins",
+                                                    "Anschlusstilgung",
+                                                    "Anschlussrate monatlich",
                                                     "Gesamtlaufzeit",
                                                     "schuldenfrei im",
                                                     "Zinsen insgesamt"};
@@ -313,6 +298,8 @@ TEST(Angebotsvergleich, ZellenDerBesonderenFaelle)
     EXPECT_EQ(Zellentext(Vergleichszeile::Zinsbindung, kurz), "1 Jahr");
     EXPECT_EQ(Zellentext(Vergleichszeile::Restschuld, kurz), "0,00 DM");
     EXPECT_EQ(Zellentext(Vergleichszeile::Anschlusszins, kurz), "");
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlusstilgung, kurz), "");
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlussrate, kurz), "");
     EXPECT_EQ(Zellentext(Vergleichszeile::Gesamtlaufzeit, kurz), "11 Monate (11 Raten)");
     EXPECT_EQ(Zellentext(Vergleichszeile::SchuldenfreiIm, kurz), "September 1999");
 
@@ -323,6 +310,17 @@ TEST(Angebotsvergleich, ZellenDerBesonderenFaelle)
     EXPECT_EQ(Zellentext(Vergleichszeile::SchuldenfreiIm, nie), "");
     EXPECT_EQ(Zellentext(Vergleichszeile::ZinsenInsgesamt, nie), "");
     EXPECT_EQ(Zellentext(Vergleichszeile::Anschlusszins, nie), "20,00 %");
+    // The payment that stays repays nothing: it falls short of 20 % by
+    // 12,50 % of the debt (12 * 1.354,17 less 20 % of 216.768,74 DM).
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlusstilgung, nie), "-12,50 %");
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlussrate, nie), "1.354,17 DM");
+
+    // A follow-up repayment given: that rate, and the payment it derives
+    // from the remaining debt (7,25 % + 2 % of 216.768,74 DM a year).
+    const Angebot gegeben =
+        AngebotBerechnen({Felder("100,00 %", "5,50 %", "10 Jahr(e)"), 9, 1999, {}, "7,25 %", "2,00 %"});
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlusstilgung, gegeben), "2,00 %");
+    EXPECT_EQ(Zellentext(Vergleichszeile::Anschlussrate, gegeben), "1.670,93 DM");
 
     const Angebot nichts = AngebotBerechnen({Felder("100,00 %", "5,50 %", ""), 9, 1999, {}, "", ""});
     EXPECT_FALSE(nichts.Zahlen.Berechnet);
@@ -333,26 +331,38 @@ TEST(Angebotsvergleich, ZellenDerBesonderenFaelle)
 // --- The best column of a row ----------------------------------------------
 
 // An offer given by its figures alone.
-Angebot Mit(double monatsrate, double effektiv, int raten, Ausblicksart art = Ausblicksart::Getilgt)
+struct Figuren
+{
+    double monatsrate = 1000;
+    double restschuld = 100000;
+    double zinssumme = 50000;
+    double effektiv = 0.06;
+    double zinsenInsgesamt = 200000;
+    int zinsbindung = 10;
+    int raten = 300;
+    Ausblicksart art = Ausblicksart::Getilgt;
+    bool effektivBekannt = true;
+};
+
+Angebot Mit(const Figuren& f)
 {
     Angebot a;
-    a.Zahlen.Berechnet = true;
-    a.Zahlen.Zinsbindung = 10;
-    a.Zahlen.Monatsrate = monatsrate;
-    a.Zahlen.Restschuld = 1000;
-    a.Zahlen.Ausblick.Art = art;
-    a.Zahlen.Ausblick.EffektivzinsBekannt = true;
-    a.Zahlen.Ausblick.EffektiverJahreszins = effektiv;
-    a.Zahlen.Ausblick.Raten = raten;
-    a.Zahlen.Ausblick.LetzterMonat = 1;
-    a.Zahlen.Ausblick.LetztesJahr = 2030;
-    return a;
-}
-
-Angebot OhneEffektivzins()
-{
-    Angebot a = Mit(500, 0, 100);
-    a.Zahlen.Ausblick.EffektivzinsBekannt = false;
+    Angebotszahlen& z = a.Zahlen;
+    z.Berechnet = true;
+    z.Zinsbindung = f.zinsbindung;
+    z.Monatsrate = f.monatsrate;
+    z.Restschuld = f.restschuld;
+    z.Zinssumme = f.zinssumme;
+    z.AnschlussTilgung = 1.0;
+    z.Ausblickwerte.Art = f.art;
+    z.Ausblickwerte.EffektivzinsBekannt = f.effektivBekannt;
+    z.Ausblickwerte.EffektiverJahreszins = f.effektiv;
+    z.Ausblickwerte.Anschlusszins = 6.0;
+    z.Ausblickwerte.Anschlussrate = f.monatsrate;
+    z.Ausblickwerte.Raten = f.raten;
+    z.Ausblickwerte.LetzterMonat = 1;
+    z.Ausblickwerte.LetztesJahr = 2030;
+    z.Ausblickwerte.ZinsenInsgesamt = f.zinsenInsgesamt;
     return a;
 }
 
@@ -378,7 +388,7 @@ class BesteSpaltenTest : public testing::TestWithParam<BesteFall>
 {
 };
 
-TEST_P(BesteSpaltenTest, KleinsterGezeigterWert)
+TEST_P(BesteSpaltenTest, NurWoWenigerKlarBesserIst)
 {
     EXPECT_EQ(BesteSpalten(GetParam().zeile, GetParam().spalten), GetParam().beste);
 }
@@ -387,70 +397,126 @@ using enum Vergleichszeile;
 constexpr std::array<bool, 3> Keiner{false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
-    Kostenzeilen, BesteSpaltenTest,
+    Immer, BesteSpaltenTest,
     testing::Values(
-        BesteFall{"KleinsteRate",
-                  Monatsrate,
-                  {Mit(1300, 0.06, 300), Mit(1200, 0.06, 300), Mit(1250, 0.06, 300)},
-                  {false, true, false}},
-        BesteFall{"GleicheRatenBeide",
-                  Monatsrate,
-                  {Mit(1200, 0.06, 300), Mit(1300, 0.06, 300), Mit(1200, 0.07, 1)},
-                  {true, false, true}},
-        BesteFall{"LeereSpalteNie",
-                  Monatsrate,
-                  {std::nullopt, Mit(1300, 0.06, 300), Mit(1250, 0.06, 300)},
-                  {false, false, true}},
-        BesteFall{"EineSpalteIstDieBeste",
-                  Monatsrate,
-                  {std::nullopt, Mit(1300, 0.06, 300), std::nullopt},
-                  {false, true, false}},
-        BesteFall{"AlleLeer", Monatsrate, {std::nullopt, std::nullopt, std::nullopt}, Keiner},
-        BesteFall{"NichtGerechnetNie",
-                  Monatsrate,
-                  {NichtGerechnet(), Mit(1300, 0.06, 300), std::nullopt},
+        BesteFall{"EffektivzinsUeberVerschiedeneZinsbindungen",
+                  EffektiverJahreszins,
+                  {Mit({.effektiv = 0.06, .zinsbindung = 10}), Mit({.effektiv = 0.055, .zinsbindung = 15}),
+                   Mit({.effektiv = 0.058, .zinsbindung = 5})},
                   {false, true, false}},
         BesteFall{"EffektivzinsGleichGezeigt",
                   EffektiverJahreszins,
-                  {Mit(1, 0.05641, 1), Mit(1, 0.05639, 1), Mit(1, 0.0565, 1)},
+                  {Mit({.effektiv = 0.05641}), Mit({.effektiv = 0.05639}), Mit({.effektiv = 0.0565})},
                   {true, true, false}},
         BesteFall{"EffektivzinsNegativ",
                   EffektiverJahreszins,
-                  {Mit(1, 0.01, 1), Mit(1, -0.0198, 1), Mit(1, -0.0125, 1)},
+                  {Mit({.effektiv = 0.01}), Mit({.effektiv = -0.0198}), Mit({.effektiv = -0.0125})},
                   {false, true, false}},
         BesteFall{"EffektivzinsNichtGezeigtNie",
                   EffektiverJahreszins,
-                  {OhneEffektivzins(), Mit(1, 0.07, 1), std::nullopt},
+                  {Mit({.effektiv = 0.0, .effektivBekannt = false}), Mit({.effektiv = 0.07}), std::nullopt},
                   {false, true, false}},
-        BesteFall{"KuerzesteLaufzeit",
-                  Gesamtlaufzeit,
-                  {Mit(1, 0.06, 410), Mit(1, 0.06, 379), Mit(1, 0.06, 424)},
+        BesteFall{"EineSpalteIstDieBeste",
+                  EffektiverJahreszins,
+                  {std::nullopt, Mit({}), std::nullopt},
                   {false, true, false}},
-        BesteFall{"NieGetilgtNie",
-                  Gesamtlaufzeit,
-                  {Mit(1, 0.06, 0, Ausblicksart::RateDecktZinsNicht),
-                   Mit(1, 0.06, 0, Ausblicksart::NichtGetilgt), Mit(1, 0.06, 500)},
+        BesteFall{"AlleLeer", EffektiverJahreszins, {std::nullopt, std::nullopt, std::nullopt}, Keiner},
+        BesteFall{"NichtGerechnetNie",
+                  EffektiverJahreszins,
+                  {NichtGerechnet(), Mit({.effektiv = 0.07}), std::nullopt},
+                  {false, true, false}},
+        BesteFall{"ZinsenInsgesamtUeberVerschiedeneZinsbindungen",
+                  ZinsenInsgesamt,
+                  {Mit({.zinsenInsgesamt = 310000, .zinsbindung = 10}),
+                   Mit({.zinsenInsgesamt = 295000, .zinsbindung = 15}),
+                   Mit({.zinsenInsgesamt = 300000, .zinsbindung = 5})},
+                  {false, true, false}},
+        BesteFall{"ZinsenInsgesamtNieGetilgtNie",
+                  ZinsenInsgesamt,
+                  {Mit({.zinsenInsgesamt = 0, .art = Ausblicksart::RateDecktZinsNicht}),
+                   Mit({.zinsenInsgesamt = 0, .art = Ausblicksart::NichtGetilgt}),
+                   Mit({.zinsenInsgesamt = 500000})},
                   {false, false, true}},
-        BesteFall{"InZinsbindungGetilgtZaehlt",
-                  Gesamtlaufzeit,
-                  {Mit(1, 0.06, 11, Ausblicksart::InZinsbindungGetilgt), Mit(1, 0.06, 500), std::nullopt},
-                  {true, false, false}},
-        BesteFall{"KeineKostenzeile", Nominalzins, {Mit(1, 0.06, 1), Mit(2, 0.06, 1), std::nullopt}, Keiner},
-        BesteFall{"GleicheRestschuldAlle",
+        BesteFall{"ZinsenInsgesamtInZinsbindungGetilgt",
+                  ZinsenInsgesamt,
+                  {Mit({.zinsenInsgesamt = 9000, .art = Ausblicksart::InZinsbindungGetilgt}),
+                   Mit({.zinsenInsgesamt = 9000.01}), std::nullopt},
+                  {true, false, false}}),
+    [](const testing::TestParamInfo<BesteFall>& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    BeiGleicherZinsbindung, BesteSpaltenTest,
+    testing::Values(
+        BesteFall{"RestschuldGleicheZinsbindung",
                   Restschuld,
-                  {Mit(1, 0.06, 1), Mit(2, 0.06, 1), Mit(3, 0.06, 1)},
-                  {true, true, true}}),
+                  {Mit({.restschuld = 100000}), Mit({.restschuld = 90000}), Mit({.restschuld = 95000})},
+                  {false, true, false}},
+        BesteFall{"RestschuldVerschiedeneZinsbindungen",
+                  Restschuld,
+                  {Mit({.restschuld = 100000}), Mit({.restschuld = 90000, .zinsbindung = 15}),
+                   Mit({.restschuld = 95000})},
+                  Keiner},
+        BesteFall{"RestschuldGleichAlle", Restschuld, {Mit({}), Mit({}), Mit({})}, {true, true, true}},
+        BesteFall{"RestschuldLeereSpalte",
+                  Restschuld,
+                  {std::nullopt, Mit({.restschuld = 100000}), Mit({.restschuld = 120000})},
+                  {false, true, false}},
+        // A column whose run computed nothing shows no term and no figure.
+        BesteFall{"RestschuldNichtGerechnetZaehltNicht",
+                  Restschuld,
+                  {NichtGerechnet(), Mit({.restschuld = 100000}), Mit({.restschuld = 90000})},
+                  {false, false, true}},
+        BesteFall{"ZinssummeGleicheZinsbindung",
+                  Zinssumme,
+                  {Mit({.zinssumme = 50000, .zinsbindung = 15}), Mit({.zinssumme = 60000, .zinsbindung = 15}),
+                   std::nullopt},
+                  {true, false, false}},
+        BesteFall{"ZinssummeVerschiedeneZinsbindungen",
+                  Zinssumme,
+                  {Mit({.zinssumme = 50000, .zinsbindung = 5}), Mit({.zinssumme = 60000, .zinsbindung = 15}),
+                   std::nullopt},
+                  Keiner}),
+    [](const testing::TestParamInfo<BesteFall>& i) { return std::string(i.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Nie, BesteSpaltenTest,
+    testing::Values(BesteFall{"Monatsrate",
+                              Monatsrate,
+                              {Mit({.monatsrate = 1300}), Mit({.monatsrate = 1200}),
+                               Mit({.monatsrate = 1250})},
+                              Keiner},
+                    BesteFall{"Gesamtlaufzeit",
+                              Gesamtlaufzeit,
+                              {Mit({.raten = 410}), Mit({.raten = 379}), std::nullopt},
+                              Keiner},
+                    BesteFall{"Anschlussrate",
+                              Anschlussrate,
+                              {Mit({.monatsrate = 1300}), Mit({.monatsrate = 1200}), std::nullopt},
+                              Keiner},
+                    BesteFall{"Anschlusstilgung", Anschlusstilgung, {Mit({}), Mit({}), std::nullopt}, Keiner},
+                    BesteFall{"Nominalzins", Nominalzins, {Mit({}), Mit({}), std::nullopt}, Keiner},
+                    BesteFall{"Darlehensbetrag", Darlehensbetrag, {Mit({}), Mit({}), std::nullopt}, Keiner}),
     [](const testing::TestParamInfo<BesteFall>& i) { return std::string(i.param.name); });
 
 TEST(Angebotsvergleich, DieDreiAngeboteImVergleich)
 {
+    // The disagio buys the lower payment and interest of the term, and costs
+    // the higher effective rate. Fifteen years leave less debt than ten, which
+    // no cost of the buyer shows: across the terms no debt and no interest
+    // of the term is bold, nor ever the payment.
     const Angebotsspalten spalten{Angebot1(), Angebot2(), Angebot3()};
-    // The disagio buys the lower payment and interest, and costs the
-    // higher effective rate; fifteen years leave the least debt.
-    EXPECT_EQ(BesteSpalten(Monatsrate, spalten), (std::array<bool, 3>{false, true, false}));
-    EXPECT_EQ(BesteSpalten(Restschuld, spalten), (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(BesteSpalten(Monatsrate, spalten), Keiner);
+    EXPECT_EQ(BesteSpalten(Restschuld, spalten), Keiner);
+    EXPECT_EQ(BesteSpalten(Zinssumme, spalten), Keiner);
     EXPECT_EQ(BesteSpalten(EffektiverJahreszins, spalten), (std::array<bool, 3>{true, false, true}));
-    EXPECT_EQ(BesteSpalten(Gesamtlaufzeit, spalten), (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(BesteSpalten(ZinsenInsgesamt, spalten), (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(BesteSpalten(Gesamtlaufzeit, spalten), Keiner);
+
+    // The two of ten years: their debt and the interest of their term compare.
+    const Angebotsspalten zehn{Angebot1(), Angebot2(), std::nullopt};
+    EXPECT_EQ(BesteSpalten(Restschuld, zehn), (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(BesteSpalten(Zinssumme, zehn), (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(BesteSpalten(Monatsrate, zehn), Keiner);
 }
 
 // --- The clipboard forms ----------------------------------------------------
@@ -477,20 +543,29 @@ TEST(Angebotsvergleich, AlsHtmlTabelleMitZahlwerten)
     EXPECT_EQ(html.rfind("<meta charset=\"utf-8\"><table>", 0), 0u);
     EXPECT_NE(html.find("<tr><th></th><th>Angebot A</th><th>Angebot B</th><th>Angebot C</th></tr>"),
               std::string::npos);
-    // Equal payments: both bold; each amount with its value and format.
+    // Each amount with its value and format; the payment is never bold.
     EXPECT_NE(html.find("<tr><td>Monatsrate</td>"
                         "<td sdval=\"1354.17\" sdnum=\"1033;1031;#.##0,00\" x:num=\"1354.17\">"
-                        "<b>1.354,17 DM</b></td><td></td>"
+                        "1.354,17 DM</td><td></td>"
                         "<td sdval=\"1354.17\" sdnum=\"1033;1031;#.##0,00\" x:num=\"1354.17\">"
-                        "<b>1.354,17 DM</b></td></tr>"),
+                        "1.354,17 DM</td></tr>"),
+              std::string::npos);
+    // The follow-up's assumptions as numbers: the payment that stays and the
+    // repayment it amounts to.
+    EXPECT_NE(html.find("<tr><td>Anschlusstilgung</td>"
+                        "<td sdval=\"2.00\" sdnum=\"1033;1031;0,00\" x:num=\"2.00\">2,00 %</td><td></td>"
+                        "<td sdval=\"-12.50\" sdnum=\"1033;1031;0,00\" x:num=\"-12.50\">-12,50 %</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr><td>Anschlussrate monatlich</td>"
+                        "<td sdval=\"1354.17\" sdnum=\"1033;1031;#.##0,00\" x:num=\"1354.17\">"
+                        "1.354,17 DM</td><td></td>"),
               std::string::npos);
     EXPECT_NE(html.find("<td sdval=\"10\" sdnum=\"1033;1031;0\" x:num=\"10\">10 Jahre</td>"),
               std::string::npos);
     EXPECT_NE(html.find("<td sdval=\"5.64\" sdnum=\"1033;1031;0,00\" x:num=\"5.64\"><b>5,64 %</b></td>"),
               std::string::npos);
-    // Texts that are no numbers stay plain cells; the one offer repaid is
-    // the shortest.
-    EXPECT_NE(html.find("<td><b>34 Jahre 2 Monate (410 Raten)</b></td><td></td>"
+    // Texts that are no numbers stay plain cells; no duration is bold.
+    EXPECT_NE(html.find("<td>34 Jahre 2 Monate (410 Raten)</td><td></td>"
                         "<td>Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.</td>"),
               std::string::npos);
     EXPECT_NE(html.find("<td>November 2033</td>"), std::string::npos);

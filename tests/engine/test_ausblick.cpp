@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +202,153 @@ TEST(Effektivzins, OhneAuszahlungKeiner)
     EXPECT_EQ(t.EffektiverJahreszins, "");
 }
 
+// The payments of the term as the outlook takes them: each month's payment
+// with the special repayment made in it, the remaining debt with the last.
+std::vector<double> ZahlungenDerZinsbindung(const TBerechnung& b)
+{
+    std::vector<double> zahlungen;
+    double sonderVorher = 0.0;
+    for (int k = 0; k <= b.LetzterMonat; ++k) {
+        const TMonatszeile& m = b.Monate[k];
+        long double z = static_cast<long double>(m.Rate) + m.SonderKumuliert - sonderVorher;
+        if (k == b.LetzterMonat)
+            z += b.Restschuld;
+        zahlungen.push_back(Runden2(static_cast<double>(z)));
+        sonderVorher = m.SonderKumuliert;
+    }
+    return zahlungen;
+}
+
+// How far the payments discounted at x miss the payout, as a share of it;
+// the powers of (1 + x) in long double.
+double Gleichungsfehler(double auszahlung, const std::vector<double>& zahlungen, double x)
+{
+    long double barwert = 0;
+    for (size_t k = 0; k < zahlungen.size(); ++k)
+        barwert += zahlungen[k] * std::pow(1.0L + x, -static_cast<long double>(k + 1) / 12.0L);
+    return static_cast<double>(std::fabs(barwert - auszahlung) / auszahlung);
+}
+
+// Loans paid out at 100 % whose solution ended left of the root, one step
+// short of knowing a value right of it: seven of the 24 625 loans of
+// 10.000 to 500.000 DM in steps of 2.500 DM, 3 to 9 % in steps of 0,25 %
+// and 1 to 3 % repayment in steps of 0,5 % over ten years (four of them
+// here), and a loan repaid with its first payment.
+struct WurzelFall
+{
+    const char* name;
+    Vorgabetexte felder;
+};
+
+void PrintTo(const WurzelFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class EffektivzinsWurzelTest : public testing::TestWithParam<WurzelFall>
+{
+};
+
+TEST_P(EffektivzinsWurzelTest, GefundenUndGleichungErfuellt)
+{
+    const auto b = Berechnet({GetParam().felder});
+    const Ausblick a = AusblickBerechnen(*b, {});
+    ASSERT_TRUE(a.EffektivzinsBekannt);
+    EXPECT_NE(AusblicktexteBerechnen(a).EffektiverJahreszins, "");
+    EXPECT_LT(Gleichungsfehler(a.Auszahlungsbetrag, ZahlungenDerZinsbindung(*b), a.EffektiverJahreszins),
+              1e-12);
+    // Without disagio: monthly compounding of the nominal rate, up to the
+    // cents of the payment.
+    const long double i = static_cast<long double>(b->Nominalzins) / 1200.0L;
+    EXPECT_NEAR(a.EffektiverJahreszins, static_cast<double>(std::pow(1.0L + i, 12.0L) - 1.0L), 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Auszahlung100, EffektivzinsWurzelTest,
+    testing::Values(
+        WurzelFall{"232500_425_1", {"232.500,00 DM", "100,00 %", "10 Jahr(e)", "4,25 %", "1,00 %", "", ""}},
+        WurzelFall{"285000_875_2", {"285.000,00 DM", "100,00 %", "10 Jahr(e)", "8,75 %", "2,00 %", "", ""}},
+        WurzelFall{"392500_525_25", {"392.500,00 DM", "100,00 %", "10 Jahr(e)", "5,25 %", "2,50 %", "", ""}},
+        WurzelFall{"490000_4_3", {"490.000,00 DM", "100,00 %", "10 Jahr(e)", "4,00 %", "3,00 %", "", ""}},
+        WurzelFall{"MitDerErstenRateGetilgt",
+                   {"23.454,60 DM", "100,00 %", "9 Jahr(e)", "4,75 %", "", "", "1.785.649,23 DM"}}),
+    [](const testing::TestParamInfo<WurzelFall>& i) { return std::string(i.param.name); });
+
+TEST(Effektivzins, MitDerErstenRateGetilgtWieEinMonat)
+{
+    // One payment of 23.547,44 DM (23.454,60 DM and 92,84 DM interest)
+    // one month after the payout.
+    const auto b =
+        Berechnet({{"23.454,60 DM", "100,00 %", "9 Jahr(e)", "4,75 %", "", "", "1.785.649,23 DM"}, 0, 2000});
+    ASSERT_EQ(b->LetzterMonat, 0);
+    ASSERT_EQ(b->Monate[0].Rate, 23547.44);
+    const Ausblick a = AusblickBerechnen(*b, {});
+    ASSERT_TRUE(a.EffektivzinsBekannt);
+    EXPECT_NEAR(a.EffektiverJahreszins, static_cast<double>(std::pow(23547.44L / 23454.60L, 12.0L) - 1.0L),
+                1e-15);
+}
+
+TEST(Effektivzins, ZufaelligeDarlehenHabenIhreWurzel)
+{
+    // Loans of every kind the record takes: 1.000 to 2 million DM, 0,5 to
+    // 15 %, 0,1 to 10 % repayment, 1 to 15 years, paid out at 60 to 100 %
+    // (100 % for half of them), some with special repayments and
+    // suspensions; and payments of any kind at rates from about -60 % up.
+    std::mt19937_64 zufall(20261231);
+    const auto gleich = [&zufall](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    auto b = std::make_unique<TBerechnung>();
+    int gerechnet = 0;
+    for (int n = 0; n < 20000; ++n) {
+        *b = TBerechnung{};
+        MonateInitialisieren(*b);
+        b->StartMonat = static_cast<uint16_t>(gleich(0, 11));
+        b->StartJahr = 2000;
+        b->Darlehensbetrag = gleich(1000, 2000000) + gleich(0, 99) / 100.0;
+        b->Zinsbindung = static_cast<uint8_t>(gleich(1, 15));
+        b->Nominalzins = gleich(50, 1500) / 100.0;
+        b->Tilgungssatz = gleich(10, 1000) / 100.0;
+        b->Auszahlungskurs = gleich(0, 1) == 0 ? 100.0 : gleich(6000, 10000) / 100.0;
+        b->Perioden = 12;
+        if (gleich(0, 3) == 0) {
+            for (int k = gleich(0, 30); k < MonateAnzahl; k += gleich(1, 40)) {
+                b->Monate[k].Sondertilgung = true;
+                b->Monate[k].Sonderbetrag = gleich(1, 5000000) / 100.0;
+            }
+            for (int k = gleich(0, 100), ende = k + gleich(0, 24); k < std::min(ende, MonateAnzahl); ++k)
+                b->Monate[k].Aussetzung = true;
+        }
+        BerechnungAusfuehren(*b);
+        const Ausblick a = AusblickBerechnen(*b, {});
+        if (a.Art == Ausblicksart::Leer)
+            continue;
+        ++gerechnet;
+        ASSERT_TRUE(a.EffektivzinsBekannt) << n;
+        ASSERT_LT(Gleichungsfehler(a.Auszahlungsbetrag, ZahlungenDerZinsbindung(*b), a.EffektiverJahreszins),
+                  1e-9)
+            << n;
+    }
+    EXPECT_GT(gerechnet, 19000);
+
+    for (int n = 0; n < 5000; ++n) {
+        std::vector<double> zahlungen(static_cast<size_t>(gleich(1, MonateAnzahl)), 0.0);
+        for (double& z : zahlungen)
+            if (gleich(0, 2) == 0)
+                z = gleich(0, 10000000) / 100.0;
+        zahlungen.back() += gleich(1, 100000000) / 100.0;
+        // 30 to 120 % of what comes back: a rate that a double holds to
+        // its last digits (near -100 % it would hold few of 1 + X).
+        double summe = 0.0;
+        for (const double z : zahlungen)
+            summe += z;
+        const double auszahlung = Runden2(summe * gleich(30, 120) / 100.0);
+        const std::optional<double> x = EffektiverJahreszinsAus(auszahlung, zahlungen);
+        ASSERT_TRUE(x.has_value()) << n;
+        ASSERT_LT(Gleichungsfehler(auszahlung, zahlungen, *x), 1e-9) << n;
+    }
+}
+
 // --- The solver on published worked examples -----------------------------
 
 // The worked examples of the annual percentage rate in the EU consumer-
@@ -289,6 +439,8 @@ TEST(Richtlinienbeispiel, OhneAuszahlungOderZahlungKeinZins)
     EXPECT_FALSE(EffektiverJahreszinsAus(1000, std::vector<double>{0, 0}));
     EXPECT_FALSE(EffektiverJahreszinsAus(1000, std::vector<double>{}));
     EXPECT_FALSE(EffektiverJahreszinsAus(1000, std::vector<double>{100, NAN}));
+    // Payments whose present value never reaches the payout have no root.
+    EXPECT_FALSE(EffektiverJahreszinsAus(1000, std::vector<double>{100, -1000}));
 }
 
 // --- The follow-up months against the schedule's month rule --------------
@@ -429,6 +581,7 @@ TEST_P(AusblicksartTest, ZeigtWasZurArtGehoert)
     EXPECT_EQ(t.ZinsenNachZinsbindung, f.texte.ZinsenNachZinsbindung);
     EXPECT_EQ(t.ZinsenInsgesamt, f.texte.ZinsenInsgesamt);
     EXPECT_EQ(t.Hinweis, f.texte.Hinweis);
+    EXPECT_EQ(t.Anschlusshinweis, f.texte.Anschlusshinweis);
 }
 
 // The figures of the follow-up checked by hand: 216.768,74 DM remain after
@@ -458,31 +611,39 @@ INSTANTIATE_TEST_SUITE_P(
                 {7.0, 2.0},
                 Ausblicksart::InZinsbindungGetilgt,
                 {"9.500,00 DM", "500,00 DM", "18,58 %", "", "", "September 1999", "11 Monate (11 Raten)",
-                 "284,80 DM", "", "284,80 DM", ""}},
+                 "284,80 DM", "", "284,80 DM", "", "Das Darlehen ist innerhalb der Zinsbindung getilgt."}},
         ArtFall{"GetilgtMitDerRate",
                 {Felder()},
                 {},
                 Ausblicksart::Getilgt,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "5,50 %", "1.354,17 DM", "November 2033",
-                 "34 Jahre 2 Monate (410 Raten)", "441,41 DM", "175.027,80 DM", "304.296,94 DM", ""}},
+                 "34 Jahre 2 Monate (410 Raten)", "441,41 DM", "175.027,80 DM", "304.296,94 DM", "", ""}},
         ArtFall{"GetilgtMitNeuerTilgung",
                 {Felder("98,00 %")},
                 {7.0, 2.0},
                 Ausblicksart::Getilgt,
                 {"245.000,00 DM", "5.000,00 DM", "5,93 %", "7,00 %", "1.625,77 DM", "April 2031",
-                 "31 Jahre 7 Monate (379 Raten)", "962,90 DM", "203.642,82 DM", "332.911,96 DM", ""}},
+                 "31 Jahre 7 Monate (379 Raten)", "962,90 DM", "203.642,82 DM", "332.911,96 DM", "", ""}},
         ArtFall{"RateDecktZinsNicht",
                 {Felder()},
                 {20.0, std::nullopt},
                 Ausblicksart::RateDecktZinsNicht,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "20,00 %", "1.354,17 DM", "", "", "", "", "",
-                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."}},
+                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.", ""}},
+        // 216.080,39 DM remain; at 7,96 % their first month's interest is
+        // 1.433,333... DM, to the cent the payment of 1.433,33 DM.
+        ArtFall{"RateGleichDemErstenAnschlusszins",
+                {{"250.000,00 DM", "100,00 %", "10 Jahr(e)", "5,88 %", "1,00 %", "", ""}},
+                {7.96, std::nullopt},
+                Ausblicksart::RateDecktZinsNicht,
+                {"250.000,00 DM", "0,00 DM", "6,04 %", "7,96 %", "1.433,33 DM", "", "", "", "", "",
+                 "Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt.", ""}},
         ArtFall{"NichtInHundertJahren",
                 {Felder()},
                 {2.0, 0.1},
                 Ausblicksart::NichtGetilgt,
                 {"250.000,00 DM", "0,00 DM", "5,64 %", "2,00 %", "379,35 DM", "", "", "", "", "",
-                 "nach über 100 Jahren nicht getilgt"}}),
+                 "100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt", ""}}),
     [](const testing::TestParamInfo<ArtFall>& i) { return std::string(i.param.name); });
 
 TEST(Ausblick, LeererAnschlusszinsIstDerNominalzins)

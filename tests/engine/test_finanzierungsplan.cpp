@@ -389,8 +389,8 @@ TEST(Plan, WarentestBauspar)
     EXPECT_EQ(Planwert(e.Zahlen, Planzeile::SchuldenfreiIm),
               Bausteinzelle(plan.Bausteine[0], Bausteinspalte::SchuldenfreiIm));
     EXPECT_EQ(e.Zahlen.ZinsenInsgesamt,
-              Runden2(Annuitaetszahlen(plan.Bausteine[0]).Ausblick.ZinsenInsgesamt +
-                      Annuitaetszahlen(plan.Bausteine[1]).Ausblick.ZinsenInsgesamt));
+              Runden2(Annuitaetszahlen(plan.Bausteine[0]).Ausblickwerte.ZinsenInsgesamt +
+                      Annuitaetszahlen(plan.Bausteine[1]).Ausblickwerte.ZinsenInsgesamt));
 }
 
 // A plan of one part has that part's effective rate: same payout, same
@@ -418,7 +418,7 @@ TEST_P(PlanEinTeil, GesamteffektivzinsIstDerDesBausteins)
     ASSERT_TRUE(e.Zahlen.EffektivzinsBekannt);
     const double eigener = ArtDes(b) == Bausteinart::Foerderdarlehen
                                ? FoerderzahlenDes(b).EffektiverJahreszins
-                               : Annuitaetszahlen(b).Ausblick.EffektiverJahreszins;
+                               : Annuitaetszahlen(b).Ausblickwerte.EffektiverJahreszins;
     // The outlook's solver starts its steps from the nominal rate, the
     // plan's from 0: both end within the last bits of the same root.
     EXPECT_NEAR(e.Zahlen.Gesamteffektivzins, eigener, 1e-15);
@@ -523,10 +523,10 @@ TEST(Plan, BausteinVorDemHorizontGetilgt)
     const Planergebnis e = PlanBerechnen(plan);
     const Angebotszahlen& bank = Annuitaetszahlen(plan.Bausteine[0]);
     const Angebotszahlen& bauspar = Annuitaetszahlen(plan.Bausteine[1]);
-    ASSERT_EQ(bauspar.Ausblick.Art, Ausblicksart::Getilgt);
+    ASSERT_EQ(bauspar.Ausblickwerte.Art, Ausblicksart::Getilgt);
     EXPECT_EQ(Bausteinzelle(plan.Bausteine[1], Bausteinspalte::SchuldenfreiIm), "April 2011");
     EXPECT_EQ(e.Zahlen.RestschuldInsgesamt, bank.Restschuld);
-    EXPECT_EQ(e.Zahlen.ZinsenBisHorizont, Runden2(bank.Zinssumme + bauspar.Ausblick.ZinsenInsgesamt));
+    EXPECT_EQ(e.Zahlen.ZinsenBisHorizont, Runden2(bank.Zinssumme + bauspar.Ausblickwerte.ZinsenInsgesamt));
 
     // April 2011 is month 123 of the plan.
     const Planreihen& r = e.Reihen;
@@ -555,7 +555,7 @@ TEST(Plan, PhasenDerMonatlichenBelastung)
                  FoerderBaustein("Land", Foerderung("40.000,00 DM", "4,00 %", "10", "2", "10",
                                                     Zahlweise::Vierteljaehrlich, "", 3, 2002))});
     const Planergebnis e = PlanBerechnen(plan);
-    const double anschlussrate = Annuitaetszahlen(plan.Bausteine[1]).Ausblick.Anschlussrate;
+    const double anschlussrate = Annuitaetszahlen(plan.Bausteine[1]).Ausblickwerte.Anschlussrate;
     const double quartal = FoerderzahlenDes(plan.Bausteine[2]).Annuitaet;
     ASSERT_EQ(anschlussrate, 443.69);
     ASSERT_EQ(quartal, 1466.84);

@@ -1,10 +1,13 @@
 // Special repayments in the month rows: which rows a series of the panel's
 // choices reaches, the cut to the end balance, replacement and removal.
 #include "engine/Sondertilgungen.h"
+#include "engine/moduletx.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -140,6 +143,46 @@ TEST(Sondertilgungsserie, JedeZeileAufIhrenEndbestandGekappt)
     EXPECT_LT(b->Monate[juni[0]].Sonderbetrag, 9990.0);
 }
 
+// An amount of 0 or less inserts nothing, once or as a series: an earlier
+// special repayment of the month stays as it was.
+struct BetragFall
+{
+    const char* name;
+    double betrag;
+};
+
+void PrintTo(const BetragFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class BetragBisNullTest : public testing::TestWithParam<BetragFall>
+{
+};
+
+TEST_P(BetragBisNullTest, FuegtNichtsEin)
+{
+    const double betrag = GetParam().betrag;
+    auto b = PlanAbMaerz1997();
+    const int juni = Index1997(6, 1998);
+    ASSERT_EQ(SondertilgungEinfuegen(*b, juni, 2000.0), 2000.0);
+
+    EXPECT_EQ(SondertilgungEinfuegen(*b, juni, betrag), std::nullopt);
+    EXPECT_EQ(SondertilgungEinfuegen(*b, juni + 1, betrag), std::nullopt);
+    EXPECT_FALSE(SondertilgungsserieEinfuegen(*b, {.imMonat = 6}, betrag));
+    EXPECT_EQ(MonateMitSondertilgung(*b), std::vector<int>{juni});
+    EXPECT_EQ(b->Monate[juni].Sonderbetrag, 2000.0);
+    // A positive amount is entered, as a series also where it matches no row.
+    EXPECT_TRUE(SondertilgungsserieEinfuegen(*b, {}, 0.01));
+}
+
+INSTANTIATE_TEST_SUITE_P(Betraege, BetragBisNullTest,
+                         testing::Values(BetragFall{"Null", 0.0}, BetragFall{"MinusNull", -0.0},
+                                         BetragFall{"MinusEinCent", -0.01}, BetragFall{"Negativ", -5000.0}),
+                         [](const testing::TestParamInfo<BetragFall>& i) {
+                             return std::string(i.param.name);
+                         });
+
 TEST(Sondertilgung, EinzelnGekapptUndErsetzt)
 {
     auto b = PlanAbMaerz1997();
@@ -157,6 +200,28 @@ TEST(Sondertilgung, EinzelnGekapptUndErsetzt)
     EXPECT_EQ(SondertilgungEinfuegen(*b, p, ende + 1.0), ende);
     EXPECT_EQ(b->Monate[p].Sonderbetrag, ende);
     EXPECT_EQ(MonateMitSondertilgung(*b), std::vector<int>{p});
+}
+
+// Above the end balance by a cent or by far, once and in a series, the
+// amount is cut to the balance; the balance itself goes in as it is.
+TEST(Sondertilgung, UeberDemEndbestandGekappt)
+{
+    for (const double ueber : {0.01, 1.0, 1e7}) {
+        auto b = PlanAbMaerz1997(10000);
+        const int juni[] = {Index1997(6, 1997), Index1997(6, 1998)};
+        const double ende = b->Monate[juni[0]].Endbestand;
+        EXPECT_EQ(SondertilgungEinfuegen(*b, juni[0], Runden2(ende + ueber)), ende) << ueber;
+        EXPECT_EQ(b->Monate[juni[0]].Sonderbetrag, ende) << ueber;
+
+        auto serie = PlanAbMaerz1997(10000);
+        const double betrag = Runden2(serie->Monate[juni[1]].Endbestand + ueber);
+        ASSERT_TRUE(SondertilgungsserieEinfuegen(*serie, {.imMonat = 6}, betrag));
+        for (int k : juni)
+            EXPECT_EQ(serie->Monate[k].Sonderbetrag, std::min(betrag, serie->Monate[k].Endbestand)) << ueber;
+        EXPECT_EQ(serie->Monate[juni[1]].Sonderbetrag, serie->Monate[juni[1]].Endbestand) << ueber;
+    }
+    auto b = PlanAbMaerz1997(10000);
+    EXPECT_EQ(SondertilgungEinfuegen(*b, 5, b->Monate[5].Endbestand), b->Monate[5].Endbestand);
 }
 
 TEST(Sondertilgung, ErneutImMonatDerAbloesungBleibtDieAbloesung)

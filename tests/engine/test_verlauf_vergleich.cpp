@@ -263,6 +263,94 @@ TEST(Vergleich, VerlaufOhneVorbereitung)
     }
 }
 
+// A schedule cut after a month and continued from its stand in a record of
+// its own gives the rows and totals of the whole run, bit for bit; so does
+// a chain of pieces, each continuing from the stand the one before returned.
+TEST(Vergleich, FortgesetzterVerlaufWieDerGanze)
+{
+    Zufall z(7);
+    auto ganz = std::make_unique<TBerechnung>();
+    auto teil = std::make_unique<TBerechnung>();
+    for (int n = 0; n < 3000; ++n) {
+        std::memset(ganz.get(), 0, sizeof(TBerechnung));
+        MonateInitialisieren(*ganz);
+        ganz->StartJahr = 2000;
+        ganz->Darlehensbetrag = z.Cent(100000, 200000000);
+        ganz->Zinsbindung = 15;
+        ganz->Nominalzins = z.Cent(100, 1500);
+        ganz->Tilgungssatz = z.Cent(10, 1500);
+        ganz->Perioden = 12;
+        // The marks as set, before a run lowers a special repayment.
+        bool aussetzung[MonateAnzahl] = {};
+        double sonder[MonateAnzahl] = {};
+        for (int i = 0; i < MonateAnzahl; ++i) {
+            aussetzung[i] = z.Chance(5);
+            sonder[i] = z.Chance(4) ? z.Cent(1, 5000000) : 0.0;
+            ganz->Monate[i].Aussetzung = aussetzung[i];
+            ganz->Monate[i].Sondertilgung = sonder[i] > 0.0;
+            ganz->Monate[i].Sonderbetrag = sonder[i];
+        }
+        BerechnungAusfuehren(*ganz);
+        if (!(ganz->Monate[0].Anfangsbestand > 0.0))
+            continue; // a payment too far below the interest: nothing computed
+        const int letzter = ganz->LetzterMonat;
+
+        // Pieces of random lengths after a first one of the whole record's own.
+        int ab = static_cast<int>(z.Ganz(0, letzter));
+        Verlaufsstand stand = VerlaufsstandNach(*ganz, ab - 1);
+        if (ab == 0)
+            stand = {ganz->Darlehensbetrag, 0.0, 0.0, 0.0};
+        while (ab <= letzter) {
+            const int laenge = static_cast<int>(z.Ganz(1, letzter - ab + 1));
+            std::memset(teil.get(), 0, sizeof(TBerechnung));
+            MonateInitialisieren(*teil);
+            teil->Nominalzins = ganz->Nominalzins;
+            teil->Monatsrate = ganz->Monatsrate;
+            teil->LetzterMonat = static_cast<uint16_t>(laenge - 1);
+            for (int i = 0; i < laenge; ++i) {
+                teil->Monate[i].Aussetzung = aussetzung[ab + i];
+                teil->Monate[i].Sondertilgung = sonder[ab + i] > 0.0;
+                teil->Monate[i].Sonderbetrag = sonder[ab + i];
+            }
+            stand = VerlaufFortsetzen(*teil, stand);
+            for (int i = 0; i <= teil->LetzterMonat; ++i) {
+                const TMonatszeile& a = teil->Monate[i];
+                const TMonatszeile& b = ganz->Monate[ab + i];
+                const auto gleich = [](double x, double y) {
+                    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+                };
+                ASSERT_TRUE(gleich(a.Anfangsbestand, b.Anfangsbestand) && gleich(a.Zins, b.Zins) &&
+                            gleich(a.ZinsKumuliert, b.ZinsKumuliert) && gleich(a.Tilgung, b.Tilgung) &&
+                            gleich(a.TilgungKumuliert, b.TilgungKumuliert) && gleich(a.Rate, b.Rate) &&
+                            gleich(a.Endbestand, b.Endbestand) &&
+                            gleich(a.SonderKumuliert, b.SonderKumuliert) &&
+                            gleich(a.Sonderbetrag, b.Sonderbetrag) && a.TilgungFlag == b.TilgungFlag)
+                    << "Plan " << n << ", Monat " << ab + i;
+            }
+            const int bis = ab + teil->LetzterMonat;
+            const Verlaufsstand soll = VerlaufsstandNach(*ganz, bis);
+            ASSERT_EQ(std::bit_cast<uint64_t>(stand.Bestand), std::bit_cast<uint64_t>(soll.Bestand)) << n;
+            ASSERT_EQ(std::bit_cast<uint64_t>(stand.ZinsKumuliert),
+                      std::bit_cast<uint64_t>(soll.ZinsKumuliert));
+            ASSERT_EQ(stand.TilgungKumuliert, soll.TilgungKumuliert) << n;
+            ASSERT_EQ(stand.SonderKumuliert, soll.SonderKumuliert) << n;
+            ASSERT_EQ(std::bit_cast<uint64_t>(teil->Zinssumme), std::bit_cast<uint64_t>(soll.ZinsKumuliert));
+            ASSERT_EQ(teil->Restschuld, soll.Bestand) << n;
+            if (bis == letzter) {
+                ASSERT_EQ(std::bit_cast<uint64_t>(teil->Restschuld),
+                          std::bit_cast<uint64_t>(ganz->Restschuld));
+                ASSERT_EQ(std::bit_cast<uint64_t>(teil->Zinssumme), std::bit_cast<uint64_t>(ganz->Zinssumme));
+                ASSERT_EQ(std::bit_cast<uint64_t>(teil->Tilgungssumme),
+                          std::bit_cast<uint64_t>(ganz->Tilgungssumme));
+            } else {
+                // A payoff ends the piece only where it ends the whole run.
+                ASSERT_EQ(teil->LetzterMonat, laenge - 1) << n;
+            }
+            ab = bis + 1;
+        }
+    }
+}
+
 // The whole-cent run turns a cent count into its double without a
 // division; it must be the double nearest to cents / 100, which is also
 // what Runden2 gives for that amount.

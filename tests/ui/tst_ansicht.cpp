@@ -255,7 +255,7 @@ void AnsichtTest::getipptesMinusBleibt()
     Steuer<QPushButton>(f, "Button4")->setFocus(Qt::TabFocusReason);
     QCOMPARE(Steuer<CurrencyEdit>(f, "CurrencyEdit1")->text(), u"-500,00 DM"_s);
     QCOMPARE(Steuer<CurrencyEdit>(f, "CurrencyEdit1")->value(), -500.0);
-    QTest::mouseClick(Steuer<QPushButton>(f, "Button4"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(f, "Button4"));
     QVERIFY(!Berechnung.Monate[5].Sondertilgung);
     QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 0.0);
 
@@ -270,7 +270,7 @@ void AnsichtTest::getipptesMinusBleibt()
     QTest::keyClick(Steuer<CurrencyEdit>(f, "CurrencyEdit1"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Steuer<CurrencyEdit>(f, "CurrencyEdit1"), u"500"_s);
     Steuer<QPushButton>(f, "Button4")->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(Steuer<QPushButton>(f, "Button4"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(f, "Button4"));
     QVERIFY(Berechnung.Monate[5].Sondertilgung);
     QCOMPARE(Berechnung.Monate[5].Sonderbetrag, 500.0);
     Steuer<CurrencyEdit>(f, "CurrencyEdit1")->setValue(0.0);
@@ -363,9 +363,8 @@ void AnsichtTest::hinweisImMonatsrahmen()
     QTest::mouseMove(Steuer<QFrame>(f, "Panel4"), QPoint(rahmen.center().x(), rahmen.top() - 30));
     QTRY_COMPARE(memo(), QString(hinweisStreifen).remove(u'\r'));
     // A click in the marker still reaches the strip (and changes nothing).
-    QTest::mouseClick(
-        Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {},
-        Steuer<BalkenStreifen>(f, "Paintbox1")->mapFrom(Steuer<QFrame>(f, "Panel4"), rahmen.center()));
+    Klicke(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {},
+           Steuer<BalkenStreifen>(f, "Paintbox1")->mapFrom(Steuer<QFrame>(f, "Panel4"), rahmen.center()));
     QCOMPARE(Steuer<QSlider>(f, "TB1")->value(), 30);
 }
 
@@ -613,10 +612,9 @@ void AnsichtTest::zulageKaestchenBeschriftungLinks()
         // ... and the box ends at the right end of the control.
         QVERIFY2(rechts >= kaestchen->width() - 3, qPrintable(QString::number(rechts)));
         // A click on the caption ticks the box, as one on the box does.
-        QTest::mouseClick(kaestchen, Qt::LeftButton, {}, QPoint(links + 3, kaestchen->height() / 2));
+        Klicke(kaestchen, Qt::LeftButton, {}, QPoint(links + 3, kaestchen->height() / 2));
         QVERIFY(kaestchen->isChecked());
-        QTest::mouseClick(kaestchen, Qt::LeftButton, {},
-                          QPoint(kaestchen->width() - 6, kaestchen->height() / 2));
+        Klicke(kaestchen, Qt::LeftButton, {}, QPoint(kaestchen->width() - 6, kaestchen->height() / 2));
         QVERIFY(!kaestchen->isChecked());
     }
     objektart->setCurrentIndex(-1);

@@ -349,9 +349,9 @@ void AnzeigeTest::klickMitDerMaus()
 {
     // Through the widget, also over the marker that lies above the strip.
     waehle(5);
-    QTest::mouseClick(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {}, QPoint(SpalteZins, 16));
+    Klicke(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::LeftButton, {}, QPoint(SpalteZins, 16));
     QCOMPARE(Steuer<QSlider>(f, "TB1")->value(), 2);
-    QTest::mouseClick(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::RightButton, {}, QPoint(SpalteZins, 32));
+    Klicke(Steuer<BalkenStreifen>(f, "Paintbox1"), Qt::RightButton, {}, QPoint(SpalteZins, 32));
     QCOMPARE(Steuer<QSlider>(f, "TB1")->value(), 7);
     const QPoint aufIndi = Steuer<QFrame>(f, "Indi")->geometry().center();
     QCOMPARE(Steuer<QFrame>(f, "Panel4")->childAt(aufIndi), Steuer<BalkenStreifen>(f, "Paintbox1"));
@@ -399,8 +399,8 @@ void AnzeigeTest::schiebereglerNurNutzerZeigt()
     QTest::keyClick(Steuer<QSlider>(f, "TB1"), Qt::Key_Home);
     QCOMPARE(Steuer<QFrame>(f, "Indi")->y(), 12);
     // (x 8 lies on the groove, which the tick marks push left of the middle.)
-    QTest::mouseClick(Steuer<QSlider>(f, "TB1"), Qt::LeftButton, {},
-                      QPoint(8, Steuer<QSlider>(f, "TB1")->height() - 20));
+    Klicke(Steuer<QSlider>(f, "TB1"), Qt::LeftButton, {},
+           QPoint(8, Steuer<QSlider>(f, "TB1")->height() - 20));
     QVERIFY(Steuer<QSlider>(f, "TB1")->value() > 0);
     QCOMPARE(Steuer<QFrame>(f, "Indi")->y(), qRound(388.0 / 119 * Steuer<QSlider>(f, "TB1")->value() + 10));
 

@@ -3,6 +3,7 @@
 // rejection and hint, and its figures after each kind of change, compared
 // with the engine's outlook of the same record.
 #include "Testhilfen.h"
+#include "engine/Angebot.h"
 #include "engine/Ausblick.h"
 #include "engine/Restschuldmodul2.h"
 #include "report/Bandbericht.h"
@@ -48,6 +49,27 @@ const std::pair<const char*, std::string Ausblicktexte::*> Werte[] = {
     {"WertZinsenInsgesamt", &Ausblicktexte::ZinsenInsgesamt},
 };
 
+// The value labels of the tab with their captions and the band's value
+// elements that print the same figure.
+const struct
+{
+    const char* wert;
+    const char* beschriftung;
+    const char* band;
+} Bandwerte[] = {
+    {"WertAuszahlungsbetrag", "LabelAuszahlungsbetrag", "AusblickAuszahlungsbetrag"},
+    {"WertDisagio", "LabelDisagio", "AusblickDisagio"},
+    {"WertEffektiverJahreszins", "LabelEffektiverJahreszins", "AusblickEffektivzins"},
+    {"WertAnschlussrate", "LabelAnschlussrate", "AusblickAnschlussrate"},
+    {"WertSchuldenfreiIm", "LabelSchuldenfreiIm", "AusblickSchuldenfrei"},
+    {"WertGesamtlaufzeit", "LabelGesamtlaufzeit", "AusblickGesamtlaufzeit"},
+    {"WertLetzteRate", "LabelLetzteRate", "AusblickLetzteRate"},
+    {"WertZinsenNachZinsbindung", "LabelZinsenNachZinsbindung", "AusblickZinsenNachZinsbindung"},
+    {"WertZinsenInsgesamt", "LabelZinsenInsgesamt", "AusblickZinsenInsgesamt"},
+    {"LabelHinweis", nullptr, "AusblickHinweis"},
+    {"LabelAnschlusshinweis", nullptr, "AusblickAnschlusshinweis"},
+};
+
 } // namespace
 
 class AusblickTest : public QObject
@@ -67,7 +89,10 @@ private slots:
     void felder();
     void zurueckweisung_data();
     void zurueckweisung();
+    void zurueckweisungBeimReiterwechsel_data();
+    void zurueckweisungBeimReiterwechsel();
     void hinweisStattTilgung();
+    void inZinsbindungGetilgt();
     void ohneBerechnungLeer();
     void berichtMitDenAnschlussfeldern();
     void vergleichOeffnen();
@@ -108,6 +133,70 @@ private:
             AusblicktexteBerechnen(AusblickBerechnen(Berechnung, m_f->anschlussvorgaben()));
         for (const auto& [name, text] : Werte)
             QCOMPARE(wert(name), Text(t.*text));
+    }
+    // F2: the closing band of the report as printed, the preview closed again.
+    const GedrucktesBand* band()
+    {
+        QTest::keyClick(m_f, Qt::Key_F2);
+        m_programm.VorSchauForm->hide();
+        m_f->activateWindow();
+        const auto seiten = m_programm.DF->Seiten();
+        const auto baender = seiten->seite(seiten->anzahl()).baenderDerArt(Bandart::Abschluss);
+        return baender.size() == 1 ? baender.front() : nullptr;
+    }
+    // The band prints what the tab shows: each figure the tab shows with its
+    // caption and the same text, none that it hides; in each column of the
+    // band and each block of the tab the rows shown stand one below the
+    // other, without a gap.
+    void bandWieDerReiter()
+    {
+        const GedrucktesBand* b = band();
+        QVERIFY(b);
+        for (const auto& w : Bandwerte) {
+            const auto* wertfeld = Steuer<QLabel>(m_f, w.wert);
+            const Berichtselement* element = b->band.finde(QString::fromLatin1(w.band));
+            QVERIFY2(element, w.band);
+            const bool gezeigt = !wertfeld->isHidden();
+            QVERIFY2(element->aktiv == gezeigt, w.band);
+            if (!gezeigt)
+                continue;
+            QCOMPARE(element->text, wertfeld->text());
+            if (w.beschriftung) {
+                const auto* beschriftung = Steuer<QLabel>(m_f, w.beschriftung);
+                QVERIFY(!beschriftung->isHidden());
+                QCOMPARE(beschriftung->y(), wertfeld->y());
+                const Berichtselement* text = b->band.finde(u"Text"_s + element->name);
+                QVERIFY(text && text->aktiv);
+                QCOMPARE(text->y, element->y);
+            }
+        }
+        // The captions the band prints have their values.
+        const auto istBeschriftung = [](const Berichtselement& e) {
+            return e.name.startsWith(u"TextAusblick"_s) && e.name != u"TextAusblick"_s;
+        };
+        for (const Berichtselement& e : b->band.elemente) {
+            if (!istBeschriftung(e) || !e.aktiv)
+                continue;
+            const Berichtselement* wert = b->band.finde(e.name.mid(4));
+            QVERIFY2(wert && wert->aktiv && !wert->text.isEmpty(), qPrintable(e.name));
+        }
+        // No two rows shown on one place, on the tab and in the band.
+        QList<QPair<int, int>> plaetze;
+        for (const Wertfeld* w : Steuer<QWidget>(m_f, "TabSheetAusblick")->findChildren<Wertfeld*>()) {
+            if (w->isHidden())
+                continue;
+            const QPair<int, int> platz(w->parentWidget()->y(), w->y());
+            QVERIFY2(!plaetze.contains(platz), qPrintable(w->objectName()));
+            plaetze << platz;
+        }
+        QList<QPair<double, double>> gedruckt;
+        for (const Berichtselement& e : b->band.elemente) {
+            if (!istBeschriftung(e) || !e.aktiv)
+                continue;
+            const QPair<double, double> platz(e.x, e.y);
+            QVERIFY2(!gedruckt.contains(platz), qPrintable(e.name));
+            gedruckt << platz;
+        }
     }
     // The texts of every value label outside the tab.
     std::map<QString, QString> anzeigenAusserhalb() const
@@ -288,6 +377,119 @@ void AusblickTest::zurueckweisung()
     Steuer<QLineEdit>(m_f, "Edit1")->setFocus(Qt::TabFocusReason);
 }
 
+void AusblickTest::zurueckweisungBeimReiterwechsel_data()
+{
+    QTest::addColumn<bool>("perKlick");
+    QTest::addColumn<bool>("boxAktiv");
+    QTest::newRow("Strg+Tab") << false << false;
+    QTest::newRow("Klick auf einen anderen Reiter") << true << false;
+    // As the real box does: it takes the activation, and the window gets
+    // it back only after the box has gone.
+    QTest::newRow("Strg+Tab, die Meldung aktiv") << false << true;
+}
+
+void AusblickTest::zurueckweisungBeimReiterwechsel()
+{
+    QFETCH(bool, perKlick);
+    QFETCH(bool, boxAktiv);
+    QWidget box;
+    if (boxAktiv)
+        SetzeMeldungsHaken([this, &box](QWidget*, const QString& text) {
+            m_meldungen << text;
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.hide();
+        });
+    auto* reiter = Steuer<QTabWidget>(m_f, "PageControl1");
+    reiter->setCurrentIndex(2);
+    tippen("Anschlusszinsfeld", u"5"_s);
+    QCOMPARE(feld("Anschlusszinsfeld")->text(), u"5,00 %"_s);
+    const QString mitFuenf = wert("WertZinsenInsgesamt");
+
+    // A rejected value, and the tab left before the field is.
+    QLineEdit* f = feld("Anschlusszinsfeld");
+    f->setFocus(Qt::TabFocusReason);
+    f->selectAll();
+    QTest::keyClicks(f, u"25"_s);
+    if (perKlick)
+        Klicke(reiter->tabBar(), Qt::LeftButton, {}, reiter->tabBar()->tabRect(0).center());
+    else
+        QTest::keyClick(f, Qt::Key_Tab, Qt::ControlModifier);
+
+    // Answered as in the group "Vorgaben": the message, the tab and the
+    // focus back, the rejected text selected to be typed over.
+    QCOMPARE(m_meldungen, QStringList{MeldungAnschlusszins});
+    QCOMPARE(reiter->currentIndex(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(m_f));
+    QTRY_COMPARE(QApplication::focusWidget(), f);
+    QCOMPARE(f->text(), u"25,00 %"_s);
+    QCOMPARE(f->selectedText(), f->text());
+    // Nothing more once the event loop has run.
+    QTest::qWait(20);
+    QCOMPARE(m_meldungen.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), f);
+
+    // The rejected value counts as not given: the figures, the report and
+    // an offer of the window all read the field so.
+    QVERIFY(wert("WertZinsenInsgesamt") != mitFuenf);
+    vergleicheMitEngine();
+    bandWieDerReiter();
+    QCOMPARE(f->text(), u"25,00 %"_s);
+    const Angebot angebot = m_f->aktuellesAngebot();
+    QCOMPARE(Text(Zellentext(Vergleichszeile::Gesamtlaufzeit, angebot)), wert("WertGesamtlaufzeit"));
+    QCOMPARE(Text(Zellentext(Vergleichszeile::ZinsenInsgesamt, angebot)), wert("WertZinsenInsgesamt"));
+    QCOMPARE(Text(Zellentext(Vergleichszeile::Anschlusszins, angebot)), u"7,00 %"_s);
+
+    f->clear();
+    Steuer<QLineEdit>(m_f, "Edit1")->setFocus(Qt::TabFocusReason);
+    reiter->setCurrentIndex(0);
+}
+
+void AusblickTest::inZinsbindungGetilgt()
+{
+    auto* reiter = Steuer<QTabWidget>(m_f, "PageControl1");
+    reiter->setCurrentIndex(2);
+    // 10.000 DM at 6 % with 1.000 DM a month: repaid in the eleventh month
+    // of the one year.
+    feld("Edit1")->setText(u"10.000,00 DM"_s);
+    feld("Edit2")->setText(u"1 Jahr(e)"_s);
+    feld("Edit3")->setText(u"6,00 %"_s);
+    feld("Edit4")->clear();
+    feld("Edit5")->setText(u"1.000,00 DM"_s);
+    m_f->Button2Click();
+    vergleicheMitEngine();
+
+    // The sentence in place of the follow-up inputs; no caption without its value.
+    auto* satz = Steuer<QLabel>(m_f, "LabelAnschlusshinweis");
+    QVERIFY(satz->isVisible());
+    QCOMPARE(satz->text(), u"Das Darlehen ist innerhalb der Zinsbindung getilgt."_s);
+    for (const char* name : {"Anschlusszinsfeld", "Anschlusstilgungsfeld", "LabelAnschlusszins",
+                             "LabelAnschlusstilgung", "WertAnschlussrate", "LabelAnschlussrate",
+                             "WertZinsenNachZinsbindung", "LabelZinsenNachZinsbindung"})
+        QVERIFY2(!Steuer<QWidget>(m_f, name)->isVisible(), name);
+    for (const char* name :
+         {"WertSchuldenfreiIm", "WertGesamtlaufzeit", "WertLetzteRate", "WertZinsenInsgesamt"})
+        QVERIFY2(Steuer<QWidget>(m_f, name)->isVisible() && !wert(name).isEmpty(), name);
+    // The payoff rows move up into the places of the rows left out.
+    QCOMPARE(Steuer<QLabel>(m_f, "WertSchuldenfreiIm")->y(), 91);
+    QCOMPARE(Steuer<QLabel>(m_f, "LabelSchuldenfreiIm")->y(), 91);
+    QCOMPARE(Steuer<QLabel>(m_f, "WertZinsenInsgesamt")->y(), 164);
+    QVERIFY(satz->geometry().bottom() < Steuer<QWidget>(m_f, "LinieAnschluss2")->y());
+    bandWieDerReiter();
+
+    // A loan with a follow-up again: the inputs and every row come back.
+    darlehen();
+    QVERIFY(!satz->isVisible());
+    QVERIFY(feld("Anschlusszinsfeld")->isVisible());
+    for (const auto& [name, text] : Werte)
+        QVERIFY2(Steuer<QWidget>(m_f, name)->isVisible(), name);
+    QCOMPARE(Steuer<QLabel>(m_f, "WertSchuldenfreiIm")->y(), 107);
+    QCOMPARE(Steuer<QLabel>(m_f, "WertZinsenInsgesamt")->y(), 180);
+    bandWieDerReiter();
+    reiter->setCurrentIndex(0);
+}
+
 void AusblickTest::hinweisStattTilgung()
 {
     // The empty follow-up rate shows the nominal rate greyed.
@@ -299,11 +501,21 @@ void AusblickTest::hinweisStattTilgung()
     QCOMPARE(hinweis->text(), u"Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."_s);
     QVERIFY(Steuer<QLabel>(m_f, "WertGesamtlaufzeit")->isHidden());
     vergleicheMitEngine();
+    // The band prints the sentence and the rows of the tab, no caption of
+    // the payoff figures.
+    bandWieDerReiter();
     // A new repayment rate derives a payment that does.
     tippen("Anschlusstilgungsfeld", u"1"_s);
     QVERIFY(hinweis->isHidden());
     QVERIFY(!Steuer<QLabel>(m_f, "WertGesamtlaufzeit")->isHidden());
     vergleicheMitEngine();
+    bandWieDerReiter();
+    // At 2 % with 0,1 % the loan still stands a hundred years on.
+    tippen("Anschlusszinsfeld", u"2"_s);
+    tippen("Anschlusstilgungsfeld", u"0,1"_s);
+    QVERIFY(!hinweis->isHidden());
+    QCOMPARE(hinweis->text(), u"100 Jahre nach Ablauf der Zinsbindung noch nicht getilgt"_s);
+    bandWieDerReiter();
 }
 
 void AusblickTest::ohneBerechnungLeer()

@@ -159,19 +159,19 @@ void AussetzungTest::anfangszustand()
 void AussetzungTest::auswahlSchaltetAnzahlfelder()
 {
     darlehen(u"10"_s, u"1"_s);
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton2"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
     QVERIFY(Steuer<QRadioButton>(m_f, "RadioButton2")->isChecked() &&
             !Steuer<QRadioButton>(m_f, "RadioButton1")->isChecked());
     QVERIFY(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled());
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton3"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton3"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled());
     QVERIFY(Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton4"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton4"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled() &&
             !Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton2"), Qt::LeftButton);
-    QTest::mouseClick(Steuer<QRadioButton>(m_f, "RadioButton1"), Qt::LeftButton);
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton1"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit5")->isEnabled() &&
             !Steuer<SpinEdit>(m_f, "RxSpinEdit4")->isEnabled());
     QVERIFY(!Steuer<QRadioButton>(m_f, "RadioButton2")->isChecked() &&
@@ -185,10 +185,10 @@ void AussetzungTest::monateUndJahreAbMonat100()
     QCOMPARE(int{Berechnung.LetzterMonat}, 119);
     waehle(100);
 
-    Steuer<QRadioButton>(m_f, "RadioButton2")->click();
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->maxValue(), 19);
     Steuer<SpinEdit>(m_f, "RxSpinEdit5")->setValue(19);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), Bereich(100, 118));
     QVERIFY(Steuer<QPushButton>(m_f, "Button9")->isEnabled());
     QVERIFY(Steuer<QPushButton>(m_f, "Button8")->isEnabled());
@@ -201,23 +201,23 @@ void AussetzungTest::monateUndJahreAbMonat100()
     QVERIFY(getilgt(119));
     QVERIFY(getilgt(99));
 
-    Steuer<QPushButton>(m_f, "Button9")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button9"));
     QVERIFY(AusgesetzteMonate().isEmpty());
     QVERIFY(!Steuer<QPushButton>(m_f, "Button8")->isEnabled());
     QVERIFY(!Steuer<QPushButton>(m_f, "Button9")->isEnabled());
 
-    Steuer<QRadioButton>(m_f, "RadioButton3")->click();
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton3"));
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit4")->maxValue(), 1);
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit4")->value(), 1);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), Bereich(100, 111));
     QVERIFY(getilgt(112));
 
     // The chosen month alone; the selection and counts stay as they were.
-    Steuer<QPushButton>(m_f, "Button9")->click();
-    Steuer<QRadioButton>(m_f, "RadioButton1")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button9"));
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton1"));
     waehle(7);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), QList<int>{7});
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit4")->value(), 1);
 }
@@ -229,27 +229,27 @@ void AussetzungTest::anzahlUeberDasEndeHinaus()
 {
     darlehen(u"10"_s, u"1"_s);
     waehle(118);
-    Steuer<QRadioButton>(m_f, "RadioButton2")->click();
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->maxValue(), 1);
     QVERIFY(!Steuer<QRadioButton>(m_f, "RadioButton3")->isEnabled());
     Steuer<SpinEdit>(m_f, "RxSpinEdit5")->setValue(3);
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->value(), 3);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), (QList<int>{118, 119}));
     QCOMPARE(int{Berechnung.LetzterMonat}, 119);
     QVERIFY(!Berechnung.Monate[120].Aussetzung);
 
-    Steuer<QPushButton>(m_f, "Button9")->click();
-    Steuer<QRadioButton>(m_f, "RadioButton2")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button9"));
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton2"));
     Steuer<SpinEdit>(m_f, "RxSpinEdit5")->setValue(0);
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit5")->value(), 0);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QVERIFY(AusgesetzteMonate().isEmpty());
     QVERIFY(Steuer<QPushButton>(m_f, "Button9")->isEnabled());
 
     // An absurd count stops at the end as well.
     Steuer<SpinEdit>(m_f, "RxSpinEdit5")->setValue(2147483647);
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), (QList<int>{118, 119}));
 }
 
@@ -260,8 +260,8 @@ void AussetzungTest::ganzeLaufzeitNachFruehemEnde()
     QCOMPARE(int{Berechnung.LetzterMonat}, 40);
     waehle(40);
 
-    Steuer<QRadioButton>(m_f, "RadioButton4")->click();
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton4"));
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     // One click suspends the whole fixed term, also the months the early
     // payoff had cut off: the loan runs the full term without repayment.
     QCOMPARE(AusgesetzteMonate(), Bereich(0, 59));
@@ -283,9 +283,9 @@ void AussetzungTest::ausgesetztMitSondertilgung()
     waehle(p);
     QCOMPARE(pixel(SpalteGruen, p), Gruen);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(5000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
-    Steuer<QRadioButton>(m_f, "RadioButton1")->click();
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton1"));
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
 
     const TMonatszeile& zeile = Berechnung.Monate[p];
     QVERIFY(zeile.Aussetzung);
@@ -299,7 +299,7 @@ void AussetzungTest::ausgesetztMitSondertilgung()
     QVERIFY(Steuer<QPushButton>(m_f, "Button1")->isEnabled());
 
     // Removing the suspension brings the green bar back; the special repayment stays.
-    Steuer<QPushButton>(m_f, "Button8")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button8"));
     QVERIFY(!zeile.Aussetzung);
     QVERIFY(!Steuer<QPushButton>(m_f, "Button8")->isEnabled());
     QVERIFY(Steuer<QPushButton>(m_f, "Button9")->isEnabled());
@@ -313,8 +313,8 @@ void AussetzungTest::alleEntfernenAuchHinterDemPlan()
 {
     darlehen(u"10"_s, u"1"_s);
     waehle(100);
-    Steuer<QRadioButton>(m_f, "RadioButton3")->click();
-    Steuer<QPushButton>(m_f, "Button7")->click();
+    Klicke(Steuer<QRadioButton>(m_f, "RadioButton3"));
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QCOMPARE(AusgesetzteMonate(), Bereich(100, 111));
 
     // A shorter term leaves them behind the schedule; they stay marked and
@@ -325,7 +325,7 @@ void AussetzungTest::alleEntfernenAuchHinterDemPlan()
     QCOMPARE(Berechnung.Monate[105].Tilgung, 0.0);
 
     darlehen(u"5"_s, u"1"_s);
-    Steuer<QPushButton>(m_f, "Button9")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button9"));
     QVERIFY(AusgesetzteMonate().isEmpty());
     QVERIFY(!Steuer<QPushButton>(m_f, "Button9")->isEnabled());
     darlehen(u"10"_s, u"1"_s);

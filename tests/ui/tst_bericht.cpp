@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -350,7 +351,12 @@ void BerichtTest::mitSondertilgungUndAussetzung()
         QCOMPARE(Element(zeilen[i], u"sTilgungszahlung"_s).aktiv, !ausgesetzt);
         QCOMPARE(Element(zeilen[i], u"sSondertilgung"_s).aktiv, sonder);
         QCOMPARE(Element(zeilen[i], u"QRLabel30"_s).text, sonder ? u"5.000,00 DM"_s : QString());
+        // The sum of the payments takes the special repayment in.
+        const TMonatszeile& m = Berechnung.Monate[i];
+        QCOMPARE(Element(zeilen[i], u"QRLabel27"_s).text,
+                 Waehrung(Runden2(m.Rate + (sonder ? 5000.0 : 0.0))));
     }
+    QCOMPARE(Element(zeilen[2], u"QRLabel27"_s).text, u"6.562,50 DM"_s);
     QVERIFY(Berechnung.Monate[25].TilgungFlag);
     // Page 2 holds rows 17 to 44: the suspension of months 24 to 35.
     const QImage bild = Gemalt(seiten->seite(2));
@@ -597,6 +603,18 @@ void BerichtTest::ausblick_data()
                          {u"AusblickLetzteRate"_s, QString()},
                          {u"AusblickHinweis"_s,
                           u"Die Rate deckt den Anschlusszins nicht: das Darlehen wird so nie getilgt."_s}};
+    // 10.000 DM at 6 % with 1.000 DM a month: repaid with the eleventh
+    // payment, in November 1999.
+    QTest::newRow("repaid within the term")
+        << Darlehen{.betrag = 10000, .zins = 6, .tilgungssatz = 0, .monatsrate = 1000, .jahre = 1}
+        << Anschlussvorgaben{.Anschlusszins = 5.0, .AnschlussTilgung = 2.0}
+        << Ausblickwerte{
+               {u"AusblickAnschlusshinweis"_s, u"Das Darlehen ist innerhalb der Zinsbindung getilgt."_s},
+               {u"AusblickAnschlusszins"_s, QString()},
+               {u"AusblickAnschlussrate"_s, QString()},
+               {u"AusblickSchuldenfrei"_s, u"November 1999"_s},
+               {u"AusblickZinsenNachZinsbindung"_s, QString()},
+               {u"AusblickHinweis"_s, QString()}};
 }
 
 // The closing band: its captions, and the outlook's figures in their labels.
@@ -619,6 +637,28 @@ void BerichtTest::ausblick()
     for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it)
         QVERIFY2(Element(band, it.key()).text == it.value(),
                  qPrintable(it.key() + u": "_s + Element(band, it.key()).text));
+    // A row prints with its caption when it has a value, and not at all
+    // without one; the rows of a column stand one below the other from the
+    // first place on, a sentence in the place of a row.
+    QMap<double, QList<double>> zeilenJeSpalte;
+    for (const Berichtselement& e : band->band.elemente) {
+        if (!e.name.startsWith(u"Ausblick"_s))
+            continue;
+        QVERIFY2(e.aktiv == !e.text.isEmpty(), qPrintable(e.name));
+        if (const Berichtselement* beschriftung = band->band.finde(u"Text"_s + e.name)) {
+            QCOMPARE(beschriftung->aktiv, e.aktiv);
+            QCOMPARE(beschriftung->y, e.y);
+            if (e.aktiv)
+                zeilenJeSpalte[beschriftung->x] << e.y;
+        } else if (e.aktiv && e.name == u"AusblickAnschlusshinweis"_s) {
+            zeilenJeSpalte[e.x] << e.y;
+        }
+    }
+    for (QList<double>& ys : zeilenJeSpalte) {
+        std::sort(ys.begin(), ys.end());
+        for (qsizetype i = 0; i < ys.size(); ++i)
+            QVERIFY(std::fabs(ys[i] - (9.2 + 3.7 * double(i))) < 1e-9);
+    }
     // The disagio raises the effective rate above the nominal one's 6,70 %.
     if (darlehen.kurs < 100)
         QVERIFY(Zahl(Element(band, u"AusblickEffektivzins"_s).text) > 6.70);
@@ -728,7 +768,7 @@ void BerichtTest::druckdialog()
         // Then the user's choice.
         DialogAusfuellen(gesehen, datei, 6, 7, 2);
     });
-    Steuer<QPushButton>(m_vorschau, "BitBtn1")->click();
+    Klicke(Steuer<QPushButton>(m_vorschau, "BitBtn1"));
     QVERIFY(gesehen);
     QProcess prozess;
     prozess.start(pdfinfo, {datei});
@@ -807,7 +847,7 @@ void BerichtTest::druckInDateiScheitert()
 
     bool gesehen = false;
     DialogAusfuellen(gesehen, datei);
-    const QString meldung = MeldungBei([&] { Steuer<QPushButton>(m_vorschau, "BitBtn1")->click(); });
+    const QString meldung = MeldungBei([&] { Klicke(Steuer<QPushButton>(m_vorschau, "BitBtn1")); });
     QVERIFY(gesehen);
     QCOMPARE(meldung, u"Die Datei „"_s + datei + u"“ konnte nicht geschrieben werden: "_s + grund);
 

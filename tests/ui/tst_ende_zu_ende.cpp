@@ -159,11 +159,11 @@ void EndeZuEndeTest::darlehenSondertilgungUndAussetzung()
     QCOMPARE(Steuer<QLabel>(m_f, "Label9")->text(), u"Sie möchten im März 1999 nicht tilgen."_s);
 
     // The special repayment: typed into the amount field, inserted by a click.
-    QTest::mouseClick(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1"), Qt::LeftButton);
+    Klicke(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1"));
     QCOMPARE(QApplication::focusWidget(), Steuer<CurrencyEdit>(m_f, "CurrencyEdit1"));
     QTest::keyClick(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1"), Qt::Key_A, Qt::ControlModifier);
     tippe(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1"), u"5000"_s);
-    QTest::mouseClick(Steuer<QPushButton>(m_f, "Button4"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QVERIFY(Berechnung.Monate[p].Sondertilgung);
     QCOMPARE(Berechnung.Monate[p].Sonderbetrag, 5000.0);
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->text(), u"5.000,00 DM"_s);
@@ -172,10 +172,10 @@ void EndeZuEndeTest::darlehenSondertilgungUndAussetzung()
 
     // The suspension: a click on the strip chooses month 40, Button7 suspends it.
     const int q = 40;
-    QTest::mouseClick(Steuer<BalkenStreifen>(m_f, "Paintbox1"), Qt::LeftButton, {}, QPoint(10, zeileVon(q)));
+    Klicke(Steuer<BalkenStreifen>(m_f, "Paintbox1"), Qt::LeftButton, {}, QPoint(10, zeileVon(q)));
     QCOMPARE(Steuer<QSlider>(m_f, "TB1")->value(), q);
     QVERIFY(Steuer<QRadioButton>(m_f, "RadioButton1")->isChecked());
-    QTest::mouseClick(Steuer<QPushButton>(m_f, "Button7"), Qt::LeftButton);
+    Klicke(Steuer<QPushButton>(m_f, "Button7"));
     QVERIFY(Berechnung.Monate[q].Aussetzung);
     QVERIFY(Steuer<QPushButton>(m_f, "Button8")->isEnabled());
     QVERIFY(Steuer<QPushButton>(m_f, "Button9")->isEnabled());

@@ -80,7 +80,7 @@ bool InfoTest::oeffnen(const std::function<void()>& imDialog, const std::functio
         if (offen)
             imDialog();
         if (m_info->isVisible())
-            Steuer<QPushButton>(m_info, "BitBtn1")->click();
+            Klicke(Steuer<QPushButton>(m_info, "BitBtn1"));
     });
     zeit.start(0);
     if (anzeigen)
@@ -163,9 +163,9 @@ void InfoTest::klicks()
     bool gezeigt = false;
     bool versteckt = false;
     QVERIFY(oeffnen([this, w, punkt, &gezeigt, &versteckt] {
-        QTest::mouseClick(Steuer<QLabel>(m_info, "Image2"), Qt::LeftButton);
+        Klicke(Steuer<QLabel>(m_info, "Image2"));
         gezeigt = Steuer<QFrame>(m_info, "Panel3")->isVisible();
-        QTest::mouseClick(w, Qt::LeftButton, {}, punkt);
+        Klicke(w, Qt::LeftButton, {}, punkt.isNull() ? w->rect().center() : punkt);
         versteckt =
             !Steuer<QFrame>(m_info, "Panel3")->isVisible() && Steuer<QLabel>(m_info, "Image2")->isVisible();
     }));
@@ -175,7 +175,7 @@ void InfoTest::klicks()
 
 void InfoTest::panelBleibtZwischenOeffnungen()
 {
-    QVERIFY(oeffnen([this] { QTest::mouseClick(Steuer<QLabel>(m_info, "Image2"), Qt::LeftButton); }));
+    QVERIFY(oeffnen([this] { Klicke(Steuer<QLabel>(m_info, "Image2")); }));
     bool sichtbar = false;
     QVERIFY(oeffnen([this, &sichtbar] { sichtbar = Steuer<QFrame>(m_info, "Panel3")->isVisible(); }));
     QVERIFY(sichtbar);
@@ -218,7 +218,7 @@ void InfoTest::ueberMenue()
         [this, &modal, &mitte] {
             modal = QApplication::activeModalWidget() == m_info;
             mitte = m_info->geometry().center();
-            QTest::mouseClick(Steuer<QPushButton>(m_info, "BitBtn1"), Qt::LeftButton);
+            Klicke(Steuer<QPushButton>(m_info, "BitBtn1"));
         },
         [f] { Steuer<QAction>(f, "ber1")->trigger(); }));
     QVERIFY(modal);

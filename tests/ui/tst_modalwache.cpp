@@ -74,7 +74,7 @@ void ModalwacheTest::erwarteteMeldungWartetAufDieAntwort()
         // Answered a while later: the watch has left it open until then.
         QTimer::singleShot(100, &box, [&] {
             nochOffen = box.isVisible();
-            box.button(QMessageBox::Yes)->click();
+            Klicke(box.button(QMessageBox::Yes));
         });
         QCOMPARE(box.exec(), int(QMessageBox::Yes));
     }

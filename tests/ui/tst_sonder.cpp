@@ -223,26 +223,26 @@ void SonderTest::haekchenSchaltenFelder()
     darlehen(u"100000"_s, u"5"_s, 2, 1997);
     waehle(Index1997(7, 1998));
 
-    Steuer<QCheckBox>(m_f, "CheckBox1")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox1"));
     QVERIFY(Steuer<QCheckBox>(m_f, "CheckBox3")->isEnabled() &&
             Steuer<QCheckBox>(m_f, "CheckBox4")->isEnabled() &&
             Steuer<QCheckBox>(m_f, "CheckBox5")->isEnabled());
 
-    Steuer<QCheckBox>(m_f, "CheckBox3")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox3"));
     QVERIFY(Steuer<QComboBox>(m_f, "ComboBox2")->isEnabled());
     QCOMPARE(Steuer<QComboBox>(m_f, "ComboBox2")->currentIndex(),
              6); // Juli, the chosen month's calendar month
-    Steuer<QCheckBox>(m_f, "CheckBox4")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox4"));
     QVERIFY(Steuer<QComboBox>(m_f, "ComboBox3")->isEnabled() &&
             Steuer<SpinEdit>(m_f, "RxSpinEdit1")->isEnabled());
     QCOMPARE(Steuer<QComboBox>(m_f, "ComboBox3")->currentIndex(), 2);
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit1")->value(), 1998);
-    Steuer<QCheckBox>(m_f, "CheckBox5")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox5"));
     QVERIFY(Steuer<SpinEdit>(m_f, "RxSpinEdit2")->isEnabled());
 
     // Unticking the outer box disables the three boxes but keeps their ticks
     // and leaves the fields beside them as they are.
-    Steuer<QCheckBox>(m_f, "CheckBox1")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox1"));
     QVERIFY(!Steuer<QCheckBox>(m_f, "CheckBox3")->isEnabled() &&
             !Steuer<QCheckBox>(m_f, "CheckBox4")->isEnabled() &&
             !Steuer<QCheckBox>(m_f, "CheckBox5")->isEnabled());
@@ -251,19 +251,19 @@ void SonderTest::haekchenSchaltenFelder()
             Steuer<QCheckBox>(m_f, "CheckBox5")->isChecked());
     QVERIFY(Steuer<QComboBox>(m_f, "ComboBox2")->isEnabled() &&
             Steuer<SpinEdit>(m_f, "RxSpinEdit2")->isEnabled());
-    Steuer<QCheckBox>(m_f, "CheckBox1")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox1"));
 
-    Steuer<QCheckBox>(m_f, "CheckBox3")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox3"));
     QVERIFY(!Steuer<QComboBox>(m_f, "ComboBox2")->isEnabled());
-    Steuer<QCheckBox>(m_f, "CheckBox4")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox4"));
     QVERIFY(!Steuer<QComboBox>(m_f, "ComboBox3")->isEnabled() &&
             !Steuer<SpinEdit>(m_f, "RxSpinEdit1")->isEnabled());
-    Steuer<QCheckBox>(m_f, "CheckBox5")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox5"));
     QVERIFY(!Steuer<SpinEdit>(m_f, "RxSpinEdit2")->isEnabled());
 
     // The year after the payout is held within the field's bounds.
     darlehen(u"100000"_s, u"5"_s, 2, 2020);
-    Steuer<QCheckBox>(m_f, "CheckBox4")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox4"));
     QCOMPARE(Steuer<SpinEdit>(m_f, "RxSpinEdit1")->value(), 2020);
 }
 
@@ -313,22 +313,22 @@ void SonderTest::reihe()
     QCOMPARE(int{Berechnung.LetzterMonat}, 59);
     waehle(gewaehlt);
 
-    Steuer<QCheckBox>(m_f, "CheckBox1")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox1"));
     if (haken.contains(u'3')) {
-        Steuer<QCheckBox>(m_f, "CheckBox3")->click();
+        Klicke(Steuer<QCheckBox>(m_f, "CheckBox3"));
         Steuer<QComboBox>(m_f, "ComboBox2")->setCurrentIndex(imMonat - 1);
     }
     if (haken.contains(u'4')) {
-        Steuer<QCheckBox>(m_f, "CheckBox4")->click();
+        Klicke(Steuer<QCheckBox>(m_f, "CheckBox4"));
         Steuer<QComboBox>(m_f, "ComboBox3")->setCurrentIndex(abMonat - 1);
         Steuer<SpinEdit>(m_f, "RxSpinEdit1")->setValue(abJahr);
     }
     if (haken.contains(u'5')) {
-        Steuer<QCheckBox>(m_f, "CheckBox5")->click();
+        Klicke(Steuer<QCheckBox>(m_f, "CheckBox5"));
         Steuer<SpinEdit>(m_f, "RxSpinEdit2")->setValue(jahre);
     }
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(1000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
 
     QCOMPARE(MonateMitSondertilgung(), erwartet);
     for (int k : erwartet) {
@@ -352,11 +352,11 @@ void SonderTest::reiheKapptJedeZeileFuerSich()
         ende[i] = Berechnung.Monate[juni[i]].Endbestand;
     QVERIFY(ende[0] < 9990.0);
 
-    Steuer<QCheckBox>(m_f, "CheckBox1")->click();
-    Steuer<QCheckBox>(m_f, "CheckBox3")->click();
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox1"));
+    Klicke(Steuer<QCheckBox>(m_f, "CheckBox3"));
     Steuer<QComboBox>(m_f, "ComboBox2")->setCurrentIndex(5);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(9990.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
 
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 9990.0);
     // The first one pays the loan off; the schedule ends there.
@@ -375,7 +375,7 @@ void SonderTest::einzelnKappenUndErsetzen()
 
     // An amount below the end balance goes in as typed ...
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(ende - 1000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QCOMPARE(Berechnung.Monate[p].Sonderbetrag, ende - 1000.0);
     QCOMPARE(Berechnung.Monate[p].Endbestand, 1000.0);
     QVERIFY(Steuer<QPushButton>(m_f, "Button1")->isEnabled());
@@ -385,7 +385,7 @@ void SonderTest::einzelnKappenUndErsetzen()
     // ... a second one replaces it, cut at the balance before the first
     // (not at the 1000 DM the first one left) ...
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(2500.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QCOMPARE(Berechnung.Monate[p].Sonderbetrag, 2500.0);
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->text(), u"2.500,00 DM"_s);
     QCOMPARE(Berechnung.Monate[p].Endbestand, ende - 2500.0);
@@ -394,13 +394,13 @@ void SonderTest::einzelnKappenUndErsetzen()
     // ... so that one paying the loan off stays when it is entered again.
     for (int mal = 0; mal < 2; ++mal) {
         Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(ende + 5000.0);
-        Steuer<QPushButton>(m_f, "Button4")->click();
+        Klicke(Steuer<QPushButton>(m_f, "Button4"));
         QCOMPARE(Berechnung.Monate[p].Sonderbetrag, ende);
         QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->text(), Waehrung(ende));
         QCOMPARE(int{Berechnung.LetzterMonat}, p);
         QCOMPARE(Berechnung.Restschuld, 0.0);
     }
-    Steuer<QPushButton>(m_f, "Button1")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button1"));
     QVERIFY(MonateMitSondertilgung().isEmpty());
 
     // Above the end balance of a month without one: cut, and the field shows the cut amount.
@@ -408,7 +408,7 @@ void SonderTest::einzelnKappenUndErsetzen()
     waehle(q);
     const double endeQ = Berechnung.Monate[q].Endbestand;
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(endeQ + 2000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QCOMPARE(Berechnung.Monate[q].Sonderbetrag, endeQ);
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->text(), Waehrung(endeQ));
     QCOMPARE(int{Berechnung.LetzterMonat}, q);
@@ -423,7 +423,7 @@ void SonderTest::ohneBetragNurRechnen()
     // A changed field that was not left: the button's calculation takes it.
     Steuer<QLineEdit>(m_f, "Edit1")->setText(u"50000"_s);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(0.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QVERIFY(!Steuer<QPushButton>(m_f, "Button6")->isEnabled());
     QCOMPARE(Berechnung.Darlehensbetrag, 50000.0);
@@ -434,10 +434,10 @@ void SonderTest::entfernen()
     darlehen(u"100000"_s, u"5"_s, 2, 1997);
     waehle(12);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(3000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     waehle(24);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(4000.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     QCOMPARE(pixel(40, 12), Lime);
 
     // Moving to a month without one leaves the amount and disables the button.
@@ -448,7 +448,7 @@ void SonderTest::entfernen()
     QVERIFY(Steuer<QPushButton>(m_f, "Button1")->isEnabled());
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 3000.0);
 
-    Steuer<QPushButton>(m_f, "Button1")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button1"));
     QCOMPARE(MonateMitSondertilgung(), QList<int>{24});
     QCOMPARE(Berechnung.Monate[12].Sonderbetrag, 0.0);
     QCOMPARE(Berechnung.Monate[12].SonderKumuliert, 0.0);
@@ -459,7 +459,7 @@ void SonderTest::entfernen()
 
     // On the last one too: "Alle Sondertilg. entfernen" stays enabled.
     waehle(24);
-    Steuer<QPushButton>(m_f, "Button1")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button1"));
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QVERIFY(Steuer<QPushButton>(m_f, "Button6")->isEnabled());
     QCOMPARE(Berechnung.Monate[59].SonderKumuliert, 0.0);
@@ -470,15 +470,15 @@ void SonderTest::alleEntfernenAuchHinterDemPlan()
     darlehen(u"100000"_s, u"10"_s, 2, 1997);
     waehle(100);
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(500.0);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
     waehle(5);
-    Steuer<QPushButton>(m_f, "Button4")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button4"));
 
     // A shorter term leaves month 100 behind the schedule; it keeps its mark.
     darlehen(u"100000"_s, u"5"_s, 2, 1997);
     QCOMPARE(MonateMitSondertilgung(), (QList<int>{5, 100}));
 
-    Steuer<QPushButton>(m_f, "Button6")->click();
+    Klicke(Steuer<QPushButton>(m_f, "Button6"));
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QCOMPARE(Berechnung.Monate[100].Sonderbetrag, 0.0);
     QVERIFY(!Steuer<QPushButton>(m_f, "Button6")->isEnabled());
@@ -501,13 +501,13 @@ void SonderTest::taschenrechner()
             QTest::keyClick(dialog, Qt::Key_Return); // =
             QTest::keyClick(dialog, Qt::Key_Return); // confirm
         },
-        [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+        [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 2469.12);
     QCOMPARE(Steuer<Taschenrechner>(m_f, "RxCalculator1")->value(), 2469.12);
 
     // Cancelled: the field keeps its amount.
     modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 2469.12);
     QVERIFY(MonateMitSondertilgung().isEmpty());
 
@@ -515,7 +515,7 @@ void SonderTest::taschenrechner()
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(0.0);
     Steuer<Taschenrechner>(m_f, "RxCalculator1")->setValue(77.0);
     modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton1"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton1")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 77.0);
     QVERIFY(MonateMitSondertilgung().isEmpty());
     QCOMPARE(Berechnung.Darlehensbetrag, 100000.0);
@@ -596,7 +596,7 @@ void SonderTest::foerderungEinmal()
             QVERIFY(ok->isEnabled());
             ok->click();
         },
-        [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton); });
+        [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton2")); });
     QVERIFY(zulage->Foerderung > 0.0);
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), zulage->Foerderung);
     QVERIFY(MonateMitSondertilgung().isEmpty());
@@ -604,12 +604,12 @@ void SonderTest::foerderungEinmal()
     // Cancelled: the field keeps what it holds.
     Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->setValue(12.0);
     modal([zulage](QWidget*) { Steuer<QPushButton>(zulage, "BitBtn2")->click(); },
-          [&] { QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton); });
+          [&] { Klicke(Steuer<QToolButton>(m_f, "SpeedButton2")); });
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 12.0);
 
     // A window built without the dialog ignores the button.
     m_f->setHelferfenster({});
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton2"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton2"));
     QCOMPARE(Steuer<CurrencyEdit>(m_f, "CurrencyEdit1")->value(), 12.0);
 }
 

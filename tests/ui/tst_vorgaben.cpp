@@ -526,7 +526,7 @@ void VorgabenTest::betretenMitDerMaus()
 
     // Edit9: unchanged, unselected, the caret at the click.
     const QPoint klick(20, Steuer<QLineEdit>(m_f, "Edit9")->height() / 2);
-    QTest::mouseClick(Steuer<QLineEdit>(m_f, "Edit9"), Qt::LeftButton, {}, klick);
+    Klicke(Steuer<QLineEdit>(m_f, "Edit9"), Qt::LeftButton, {}, klick);
     QCOMPARE(QApplication::focusWidget(), Steuer<QLineEdit>(m_f, "Edit9"));
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit9")->text(), u"100,00 %"_s);
     QVERIFY(!Steuer<QLineEdit>(m_f, "Edit9")->hasSelectedText());
@@ -536,14 +536,14 @@ void VorgabenTest::betretenMitDerMaus()
 
     // The fields with an entry format show the bare number, all selected.
     Steuer<QLineEdit>(m_f, "Edit1")->setText(u"250.000,00 DM"_s);
-    QTest::mouseClick(Steuer<QLineEdit>(m_f, "Edit1"), Qt::LeftButton, {},
-                      QPoint(6, Steuer<QLineEdit>(m_f, "Edit1")->height() / 2));
+    Klicke(Steuer<QLineEdit>(m_f, "Edit1"), Qt::LeftButton, {},
+           QPoint(6, Steuer<QLineEdit>(m_f, "Edit1")->height() / 2));
     QCOMPARE(QApplication::focusWidget(), Steuer<QLineEdit>(m_f, "Edit1"));
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"250000,00"_s);
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->selectedText(), u"250000,00"_s);
     // A second click, with the focus already there, just places the caret.
-    QTest::mouseClick(Steuer<QLineEdit>(m_f, "Edit1"), Qt::LeftButton, {},
-                      QPoint(4, Steuer<QLineEdit>(m_f, "Edit1")->height() / 2));
+    Klicke(Steuer<QLineEdit>(m_f, "Edit1"), Qt::LeftButton, {},
+           QPoint(4, Steuer<QLineEdit>(m_f, "Edit1")->height() / 2));
     QVERIFY(!Steuer<QLineEdit>(m_f, "Edit1")->hasSelectedText());
     QVERIFY(m_meldungen.isEmpty());
 }
@@ -634,7 +634,7 @@ void VorgabenTest::taschenrechner()
         QVERIFY(qobject_cast<Taschenrechner*>(d));
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton3"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton3"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), QString());
     QVERIFY(berechnet());
@@ -648,7 +648,7 @@ void VorgabenTest::taschenrechner()
         QTest::keyClicks(d, u"*2="_s);
         QTest::keyClick(d, Qt::Key_Return);
     });
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton3"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton3"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"2.468,00 DM"_s);
     QCOMPARE(rechner->value(), 2468.0);
@@ -660,7 +660,7 @@ void VorgabenTest::taschenrechner()
         QTest::keyClicks(d, u"+1"_s);
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton3"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton3"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), QString());
     QCOMPARE(rechner->value(), 2468.0);
@@ -672,7 +672,7 @@ void VorgabenTest::taschenrechner()
         QTest::keyClick(d, Qt::Key_Return);
     });
     merkeBerechnung();
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton3"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton3"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"-32,00 DM"_s);
     QVERIFY(berechnet());
@@ -705,7 +705,7 @@ void VorgabenTest::unbestaetigterWertRechnetNicht()
 
     merkeBerechnung();
     imModalenFenster([](QWidget* d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
-    QTest::mouseClick(m_f->findChild<QToolButton*>(knopf), Qt::LeftButton);
+    Klicke(m_f->findChild<QToolButton*>(knopf));
     zurueck();
     QVERIFY(berechnet());
     QCOMPARE(QApplication::focusWidget(), Steuer<QLineEdit>(m_f, "Edit3"));
@@ -734,13 +734,13 @@ void VorgabenTest::zulage()
         Steuer<QCheckBox>(z, "CheckBox2")->setChecked(false);
         z->ZulageBerechnen();
         QCOMPARE(z->Foerderung, 5000.0);
-        QTest::mouseClick(Steuer<QPushButton>(z, "BitBtn1"), Qt::LeftButton);
+        Klicke(Steuer<QPushButton>(z, "BitBtn1"));
     };
 
     Steuer<QLineEdit>(m_f, "Edit1")->setText(u"200.000,00 DM"_s);
     merkeBerechnung();
     imModalenFenster(neubauOhneKinder);
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton4"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton4"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"240.000,00 DM"_s);
     QVERIFY(berechnet());
@@ -748,14 +748,14 @@ void VorgabenTest::zulage()
 
     Steuer<QLineEdit>(m_f, "Edit1")->clear();
     imModalenFenster(neubauOhneKinder);
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton4"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton4"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"40.000,00 DM"_s);
 
     // Cancelled: the amount stays, the calculation runs.
     merkeBerechnung();
     imModalenFenster([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton4"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton4"));
     zurueck();
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"40.000,00 DM"_s);
     QVERIFY(berechnet());
@@ -763,7 +763,7 @@ void VorgabenTest::zulage()
     // A window built without the dialog only calculates.
     m_f->setHelferfenster({});
     merkeBerechnung();
-    QTest::mouseClick(Steuer<QToolButton>(m_f, "SpeedButton4"), Qt::LeftButton);
+    Klicke(Steuer<QToolButton>(m_f, "SpeedButton4"));
     zurueck();
     QVERIFY(berechnet());
     QCOMPARE(Steuer<QLineEdit>(m_f, "Edit1")->text(), u"40.000,00 DM"_s);
@@ -806,7 +806,8 @@ void VorgabenTest::meldungsfenster()
         text = box->text();
         knoepfe = static_cast<int>(box->buttons().size());
         farbe = Steuer<QLineEdit>(m_f, "Edit4")->palette().color(QPalette::Base);
-        box->button(QMessageBox::Ok)->click();
+        if (QTest::qWaitForWindowExposed(box))
+            Klicke(box->button(QMessageBox::Ok));
     });
     wache.start();
 
@@ -821,9 +822,9 @@ void VorgabenTest::meldungsfenster()
     else if (wie == u"Enter"_s)
         QTest::keyClick(Steuer<QLineEdit>(m_f, "Edit4"), Qt::Key_Return);
     else if (wie == u"RxSpinEdit3"_s)
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, QPoint(ziel->width() - 4, 4));
+        Klicke(ziel, Qt::LeftButton, {}, QPoint(ziel->width() - 4, 4));
     else
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, QPoint(8, ziel->height() / 2));
+        Klicke(ziel, Qt::LeftButton, {}, QPoint(8, ziel->height() / 2));
     QTest::qWait(30);
     // The focus is back in the field (of the window, which a desktop then
     // activates again).

@@ -4,9 +4,11 @@
 // forward when it turns down, Escape hides the window; what a screen reader
 // calls the two bars.
 #include "Testhilfen.h"
+#include "engine/Ausblick.h"
 #include "engine/Berichtswerte.h"
 #include "engine/Restschuldmodul2.h"
 #include "engine/Tilgungsplantext.h"
+#include "report/Bandbericht.h"
 #include "report/Seitenvorschau.h"
 #include "report/TarvilDrucken.h"
 #include "report/Tarvilpreview.h"
@@ -39,6 +41,7 @@ void Berechnen()
     Berechnung.Tilgungssatz = 1;
     Berechnung.Zinsbindung = 15;
     Berechnung.Perioden = 12;
+    Berechnung.Auszahlungskurs = 100;
     BerechnungAusfuehren();
 }
 
@@ -145,7 +148,7 @@ void VorschauTest::tabErreichtBeideLeisten()
     QVERIFY(m_zoom->grab().toImage() != mitFokus);
     // A click on a bar leaves the focus where it was.
     m_drucken->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(m_zoom, Qt::LeftButton, {}, QPoint(m_zoom->width() - 4, m_zoom->height() / 2));
+    Klicke(m_zoom, Qt::LeftButton, {}, QPoint(m_zoom->width() - 4, m_zoom->height() / 2));
     QCOMPARE(QApplication::focusWidget(), m_drucken);
 }
 
@@ -304,9 +307,10 @@ void VorschauTest::zugaenglicheNamen()
 }
 
 // Ctrl+C: the whole 180-month schedule in both forms. The plain form has the
-// 11 title figures, an empty line, then a table of 181 lines: the column
-// header and the 180 months the report prints, each line the report's nine
-// cell texts joined by tabs.
+// 12 title figures (the payout rate among them), the closing band's outlook
+// as the report printed it, an empty line, then a table of 181 lines: the
+// column header and the 180 months the report prints, each line the
+// report's nine cell texts joined by tabs.
 void VorschauTest::tilgungsplanKopieren()
 {
     QGuiApplication::clipboard()->clear();
@@ -322,10 +326,22 @@ void VorschauTest::tilgungsplanKopieren()
     QVERIFY(!text.contains(u'\r'));
     QStringList zeilen = text.split(u'\n');
     QCOMPARE(zeilen.takeLast(), QString()); // every line ends with its line feed
-    QCOMPARE(zeilen.size(), 11 + 1 + 181);
     QCOMPARE(zeilen.at(0), u"Darlehensbetrag\t250.000,00 DM"_s);
-    QCOMPARE(zeilen.at(11), QString());
-    const QStringList tabelle = zeilen.mid(12);
+    QCOMPARE(zeilen.at(1), u"Auszahlungskurs\t100,00 %"_s);
+    QCOMPARE(zeilen.at(12), u"Ausblick nach Ablauf der Zinsbindung"_s);
+    // The band's figures as the preview's last page prints them.
+    const auto seiten = m_programm.DF->Seiten();
+    const auto baender = seiten->seite(seiten->anzahl()).baenderDerArt(Bandart::Abschluss);
+    QCOMPARE(baender.size(), std::size_t(1));
+    for (const Berichtselement& e : baender.front()->band.elemente) {
+        const Berichtselement* beschriftung = baender.front()->band.finde(u"Text"_s + e.name);
+        if (e.name.startsWith(u"Ausblick"_s) && beschriftung && e.aktiv)
+            QVERIFY2(zeilen.contains(beschriftung->text + u'\t' + e.text), qPrintable(e.name));
+    }
+    QVERIFY(zeilen.contains(u"effektiver Jahreszins\t6,70 %"_s));
+    const qsizetype leer = zeilen.indexOf(QString());
+    QCOMPARE(leer, zeilen.size() - 182);
+    const QStringList tabelle = zeilen.mid(leer + 1);
     QCOMPARE(tabelle.size(), 181);
     QCOMPARE(tabelle.at(0).split(u'\t').size(), 9);
     QVERIFY(tabelle.at(0).startsWith(u"Monat\tRestbetrag am Anfang d. Monats\t"_s));
@@ -342,10 +358,11 @@ void VorschauTest::tilgungsplanKopieren()
     // The HTML form: one table with a row for each line, the same texts.
     const QString html = daten->html();
     QCOMPARE(html.count(u"<table>"_s), 1);
-    QCOMPARE(html.count(u"<tr>"_s), 11 + 1 + 181);
+    QCOMPARE(html.count(u"<tr>"_s), zeilen.size());
     QCOMPARE(html.count(u"<th>"_s), 9);
-    QCOMPARE(html, QString::fromStdString(TilgungsplanAlsHtml(TilgungsplanZeilen(Berechnung))));
-    QCOMPARE(text, QString::fromStdString(TilgungsplanAlsText(TilgungsplanZeilen(Berechnung))));
+    const Ausblicktexte ausblick = AusblicktexteBerechnen(AusblickBerechnen(Berechnung, {}));
+    QCOMPARE(html, QString::fromStdString(TilgungsplanAlsHtml(TilgungsplanZeilen(Berechnung, ausblick))));
+    QCOMPARE(text, QString::fromStdString(TilgungsplanAlsText(TilgungsplanZeilen(Berechnung, ausblick))));
 
     // A calculation after the run changes what the main window shows, not
     // what the preview shows and copies.
@@ -371,7 +388,9 @@ void VorschauTest::kontextmenueKopiert()
     QGuiApplication::clipboard()->clear();
     kopieren->trigger();
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
-    QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 11 + 1 + 181);
+    const Ausblicktexte ausblick = AusblicktexteBerechnen(AusblickBerechnen(Berechnung, {}));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(TilgungsplanAlsText(TilgungsplanZeilen(Berechnung, ausblick))));
 }
 
 QTEST_MAIN(VorschauTest)

@@ -5,16 +5,22 @@
 #include "teile/Bausteine.h"
 #include "teile/Bildschirmplatz.h"
 #include "teile/CurrencyEdit.h"
+#include "teile/Feldablehnung.h"
+#include "teile/FokusSperre.h"
+#include "teile/Meldung.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +31,38 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A field whose check takes only "gut", answered by FeldAblehnen when it
+// is left; and the focus events every other control hears.
+class Pruefer : public QObject
+{
+public:
+    QLineEdit* feld = nullptr;
+    QStringList gehoert;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        const bool fokus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+        if (!fokus)
+            return false;
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (objekt != feld) {
+            gehoert << objekt->objectName() + (event->type() == QEvent::FocusIn ? u" in"_s : u" aus"_s);
+            return false;
+        }
+        if (event->type() != QEvent::FocusOut || FeldAblehnungLaeuft() || !IstFeldwechsel(grund))
+            return false;
+        feld->event(event);
+        if (feld->text() != u"gut"_s)
+            FeldAblehnen(feld, u"falsch"_s, grund, u"danach"_s);
+        return true;
+    }
+};
+
+} // namespace
 
 class WidgetsTest : public QObject
 {
@@ -40,6 +78,7 @@ private slots:
     void spinGrenzen_data();
     void spinGrenzen();
     void spinSchritte();
+    void spinPfeileFolgenDemWert();
 
     void currencyFormate();
     void currencyGrosseZahl();
@@ -54,6 +93,8 @@ private slots:
     void platzImFreien();
     void nebenFensterWoPlatzIst();
     void wertfeldVorDemEntwurf();
+    void feldAblehnen_data();
+    void feldAblehnen();
 
 private:
     // A shown, active window with the widget under test and a line edit to
@@ -97,21 +138,20 @@ void WidgetsTest::spinTippenUndVerlassen_data()
     QTest::addColumn<QString>("textDanach");
     QTest::addColumn<int>("wertDanach");
 
+    // While typing the value is the typed number held to the bounds; leaving
+    // the field puts the bound into its text too.
     QTest::newRow("year above the range")
-        << 1997 << 2020 << u"2050"_s << QList<int>{2, 20, 205, 2050} << u"2020"_s << 2020;
-    QTest::newRow("year below the range")
-        << 1997 << 2020 << u"1900"_s << QList<int>{1, 19, 190, 1900} << u"1997"_s << 1997;
-    QTest::newRow("inside") << 1997 << 2020 << u"2003"_s << QList<int>{2, 20, 200, 2003} << u"2003"_s << 2003;
+        << 1997 << 2020 << u"2050"_s << QList<int>{2020} << u"2020"_s << 2020;
+    QTest::newRow("year below the range") << 1997 << 2020 << u"1900"_s << QList<int>{} << u"1997"_s << 1997;
+    QTest::newRow("inside") << 1997 << 2020 << u"2003"_s << QList<int>{2003} << u"2003"_s << 2003;
+    QTest::newRow("inside, small bounds") << 0 << 100 << u"42"_s << QList<int>{4, 42} << u"42"_s << 42;
     // A lone sign is no number: it reads as the minimum and stays as typed.
     QTest::newRow("only a sign") << 0 << 10 << u"-"_s << QList<int>{} << u"-"_s << 0;
-    QTest::newRow("negative") << 0 << 10 << u"-3"_s << QList<int>{-3} << u"0"_s << 0;
-    QTest::newRow("digits beyond int")
-        << 0 << 10 << u"99999999999"_s
-        << QList<int>{9, 99, 999, 9999, 99999, 999999, 9999999, 99999999, 999999999, INT_MAX} << u"10"_s
-        << 10;
+    QTest::newRow("negative") << 0 << 10 << u"-3"_s << QList<int>{} << u"0"_s << 0;
+    QTest::newRow("digits beyond int") << 0 << 10 << u"99999999999"_s << QList<int>{9, 10} << u"10"_s << 10;
     QTest::newRow("maximum equal to minimum: unlimited")
         << 1 << 1 << u"500"_s << QList<int>{5, 50, 500} << u"500"_s << 500;
-    QTest::newRow("maximum below minimum: the minimum") << 1 << 0 << u"7"_s << QList<int>{7} << u"1"_s << 1;
+    QTest::newRow("maximum below minimum: the minimum") << 1 << 0 << u"7"_s << QList<int>{} << u"1"_s << 1;
 }
 
 void WidgetsTest::spinTippenUndVerlassen()
@@ -143,7 +183,12 @@ void WidgetsTest::spinTippenUndVerlassen()
     QObject kontext;
     connect(spin, &SpinEdit::valueChanged, &kontext,
             [&gesehen](int wert) { gesehen << wert; }); // clazy:exclude=lambda-in-connect
-    QTest::keyClicks(spin, getippt);
+    for (const QChar zeichen : getippt) {
+        QTest::keyClicks(spin, QString(zeichen));
+        // The value never leaves the bounds, the text is as typed.
+        QVERIFY2(spin->value() >= spin->untereGrenze() && spin->value() <= spin->obereGrenze(),
+                 qPrintable(spin->text()));
+    }
     QCOMPARE(gesehen, werteBeimTippen);
     QCOMPARE(spin->text(), getippt);
 
@@ -233,6 +278,38 @@ void WidgetsTest::spinSchritte()
     QCOMPARE(spin->text(), u"1"_s);
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(spin->value(), 1);
+}
+
+void WidgetsTest::spinPfeileFolgenDemWert()
+{
+    // The arrows show whether a step is possible: what the screen shows of
+    // the field after a change of its value or bounds from the program is
+    // what the field paints afresh.
+    auto* spin = new SpinEdit;
+    spin->setMinValue(1);
+    spin->setMaxValue(3);
+    spin->setValue(3);
+    zeige(spin);
+    const auto aufDemSchirm = [spin] {
+        const QPoint ort = spin->mapTo(spin->window(), QPoint());
+        return spin->screen()
+            ->grabWindow(spin->window()->winId(), ort.x(), ort.y(), spin->width(), spin->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto frisch = [spin] { return spin->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    const QImage obenAmEnde = frisch();
+
+    spin->setValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    QVERIFY(frisch() != obenAmEnde);
+    spin->setMaxValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    spin->setMaxValue(5);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
+    spin->setMinValue(2);
+    QTRY_COMPARE(aufDemSchirm(), frisch());
 }
 
 // --- CurrencyEdit -----------------------------------------------------------
@@ -345,10 +422,10 @@ void Tasten(Taschenrechner* rechner, const QString& folge)
             QTest::keyClick(rechner, Qt::Key_Delete);
             break;
         case u'~':
-            QTest::mouseClick(Steuer<QPushButton>(rechner, "TasteVorzeichen"), Qt::LeftButton);
+            Klicke(Steuer<QPushButton>(rechner, "TasteVorzeichen"));
             break;
         case u'#':
-            QTest::mouseClick(Steuer<QPushButton>(rechner, "OK"), Qt::LeftButton);
+            Klicke(Steuer<QPushButton>(rechner, "OK"));
             break;
         default:
             QTest::keyClicks(rechner, QString(c));
@@ -455,9 +532,7 @@ void WidgetsTest::rechner()
 void WidgetsTest::rechnerMaus()
 {
     Taschenrechner rechner;
-    const auto klick = [&rechner](const char* name) {
-        QTest::mouseClick(Steuer<QPushButton>(&rechner, name), Qt::LeftButton);
-    };
+    const auto klick = [&rechner](const char* name) { Klicke(Steuer<QPushButton>(&rechner, name)); };
     bool okDeaktiviert = false;
     const bool ok = Ausfuehren(rechner, [&] {
         klick("Taste1");
@@ -534,7 +609,7 @@ void WidgetsTest::rechnerAbbruchBehaeltWert()
     QVERIFY(!Ausfuehren(rechner, [&] {
         anzeige = Steuer<QLabel>(&rechner, "Anzeige")->text();
         Tasten(&rechner, u"*2="_s);
-        QTest::mouseClick(Steuer<QPushButton>(&rechner, "Abbrechen"), Qt::LeftButton);
+        Klicke(Steuer<QPushButton>(&rechner, "Abbrechen"));
     }));
     QCOMPARE(anzeige, u"525"_s);
     QCOMPARE(rechner.value(), 525.0);
@@ -638,6 +713,74 @@ void WidgetsTest::nebenFensterWoPlatzIst()
     NebenFenster(&fenster, &nachbar);
     QVERIFY(qAbs(fenster.frameGeometry().center().x() - frei.center().x()) <= 1);
     QVERIFY(qAbs(fenster.frameGeometry().center().y() - frei.center().y()) <= 1);
+}
+
+// --- The rejection of a field --------------------------------------------
+
+void WidgetsTest::feldAblehnen_data()
+{
+    QTest::addColumn<int>("weg");
+    QTest::newRow("Tab") << 0;
+    QTest::newRow("Klick auf einen Knopf") << 1;
+    QTest::newRow("Seitenwechsel des Stapels") << 2;
+}
+
+// Whichever way the field is left: the message once, the field's page and
+// the focus back, the text after the message selected; no other control
+// hears of the focus, a button under the leaving click is not clicked.
+void WidgetsTest::feldAblehnen()
+{
+    QFETCH(int, weg);
+    QStringList meldungen;
+    SetzeMeldungsHaken([&meldungen](QWidget*, const QString& text) { meldungen << text; });
+    auto* stapel = new QStackedWidget(m_fenster);
+    stapel->setGeometry(0, 40, 200, 40);
+    auto* seiteA = new QWidget;
+    auto* seiteB = new QWidget;
+    stapel->addWidget(seiteA);
+    stapel->addWidget(seiteB);
+    auto* feld = new QLineEdit(seiteA);
+    feld->setObjectName(u"feld"_s);
+    feld->setGeometry(10, 5, 80, 22);
+    auto* knopf = new QPushButton(u"Knopf"_s, seiteA);
+    knopf->setObjectName(u"knopf"_s);
+    knopf->setGeometry(100, 5, 80, 22);
+    auto* dort = new QLineEdit(seiteB);
+    dort->setObjectName(u"dort"_s);
+    dort->setGeometry(10, 5, 80, 22);
+    m_anderes->setObjectName(u"anderes"_s);
+    QSignalSpy geklickt(knopf, &QPushButton::clicked);
+    Pruefer pruefer;
+    pruefer.feld = feld;
+    for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(knopf), static_cast<QWidget*>(dort),
+                       static_cast<QWidget*>(m_anderes)})
+        w->installEventFilter(&pruefer);
+    m_fenster->show();
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster));
+
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(feld, u"schlecht"_s);
+    pruefer.gehoert.clear();
+    if (weg == 0)
+        QTest::keyClick(feld, Qt::Key_Tab);
+    else if (weg == 1)
+        Klicke(knopf);
+    else
+        stapel->setCurrentWidget(seiteB);
+
+    QCOMPARE(meldungen, QStringList{u"falsch"_s});
+    QCOMPARE(stapel->currentWidget(), seiteA);
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(feld->text(), u"danach"_s);
+    QCOMPARE(feld->selectedText(), u"danach"_s);
+    QVERIFY(!FeldAblehnungLaeuft());
+    QTest::qWait(20);
+    QCOMPARE(meldungen.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(pruefer.gehoert, QStringList());
+    QCOMPARE(geklickt.count(), 0);
+    SetzeMeldungsHaken({});
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -44,8 +44,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPoint>
+#include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -53,6 +57,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -167,6 +172,14 @@ private:
     QString m_letztesEreignis;
     // What went wrong inside a modal dialog, reported after it closed.
     QString m_fehler;
+    // Windows moved out of the way of the one in front, with their places.
+    struct Beiseite
+    {
+        QPointer<QWidget> fenster;
+        QPoint ort;
+        Qt::WindowStates zustand;
+    };
+    QList<Beiseite> m_beiseite;
     Erreicht m_erreicht;
     QTemporaryDir m_ordner;
     int m_rundreisen = 0;
@@ -187,6 +200,7 @@ private:
     void ueber();
     void ausruhen();
     void rundreise();
+    void nachVorn(QWidget* fenster);
 
     void modalesBeantworten();
     void dialogBedienen(QWidget* dialog);
@@ -213,6 +227,7 @@ void ZufallTest::init()
     // Each seed starts from a program just started: its windows, their
     // controls and the record's user marks as after the start.
     m_programm = {};
+    m_beiseite.clear();
     for (TMonatszeile& zeile : Berechnung.Monate) {
         zeile.Sondertilgung = false;
         zeile.Sonderbetrag = 0.0;
@@ -355,9 +370,9 @@ void ZufallTest::tippen()
     if (felder.isEmpty())
         return;
     QLineEdit* feld = felder[wuerfel(int(felder.size()))];
+    nachVorn(m_f);
     m_letztesEreignis = u"tippen in "_s + feld->objectName() + u" / "_s + feld->parentWidget()->objectName();
-    QTest::mouseClick(feld, Qt::LeftButton, {},
-                      QPoint(2 + wuerfel(qMax(1, feld->width() - 4)), feld->height() / 2));
+    Klicke(feld, Qt::LeftButton, {}, QPoint(2 + wuerfel(qMax(1, feld->width() - 4)), feld->height() / 2));
     ausruhen();
     QWidget* ziel = QApplication::focusWidget();
     if (!ziel)
@@ -393,7 +408,8 @@ void ZufallTest::klicken()
         return;
     QAbstractButton* knopf = knoepfe[wuerfel(int(knoepfe.size()))];
     m_letztesEreignis = u"Klick auf "_s + knopf->objectName();
-    QTest::mouseClick(knopf, Qt::LeftButton);
+    nachVorn(m_f);
+    Klicke(knopf);
 }
 
 void ZufallTest::streifen()
@@ -403,7 +419,8 @@ void ZufallTest::streifen()
         return;
     const QPoint wo(wuerfel(p->width()), wuerfel(p->height()));
     m_letztesEreignis = u"Klick in den Streifen bei %1,%2"_s.arg(wo.x()).arg(wo.y());
-    QTest::mouseClick(p, muenze() ? Qt::LeftButton : Qt::RightButton, {}, wo);
+    nachVorn(m_f);
+    Klicke(p, muenze() ? Qt::LeftButton : Qt::RightButton, {}, wo);
 }
 
 void ZufallTest::monatsauswahl()
@@ -411,7 +428,8 @@ void ZufallTest::monatsauswahl()
     QSlider* tb1 = Steuer<QSlider>(m_f, "TB1");
     m_letztesEreignis = u"TB1"_s;
     if (muenze()) {
-        QTest::mouseClick(tb1, Qt::LeftButton, {}, QPoint(tb1->width() / 2, wuerfel(tb1->height())));
+        nachVorn(m_f);
+        Klicke(tb1, Qt::LeftButton, {}, QPoint(tb1->width() / 2, wuerfel(tb1->height())));
     } else {
         tb1->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(tb1, Qt::Key(Tasten[5 + wuerfel(6)]));
@@ -423,7 +441,8 @@ void ZufallTest::reiter()
     QTabBar* leiste = Steuer<QTabWidget>(m_f, "PageControl1")->tabBar();
     const int i = wuerfel(leiste->count());
     m_letztesEreignis = u"Reiter %1"_s.arg(i);
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
+    nachVorn(m_f);
+    Klicke(leiste, Qt::LeftButton, {}, leiste->tabRect(i).center());
 }
 
 void ZufallTest::bericht()
@@ -438,6 +457,7 @@ void ZufallTest::bericht()
     if (!vorschau->isVisible())
         return;
     ++m_erreicht.vorschau;
+    nachVorn(vorschau);
     for (QScrollBar* leiste : bedienbare<QScrollBar>(vorschau)) {
         if (!muenze())
             continue;
@@ -445,8 +465,7 @@ void ZufallTest::bericht()
         if (muenze())
             leiste->setValue(leiste->minimum() + wuerfel(leiste->maximum() - leiste->minimum() + 1));
         else
-            QTest::mouseClick(leiste, Qt::LeftButton, {},
-                              QPoint(wuerfel(leiste->width()), leiste->height() / 2));
+            Klicke(leiste, Qt::LeftButton, {}, QPoint(wuerfel(leiste->width()), leiste->height() / 2));
         ausruhen();
         if (leiste->value() != vorher)
             ++(leiste == Steuer<QScrollBar>(vorschau, "Seite") ? m_erreicht.seite : m_erreicht.zoom);
@@ -459,7 +478,7 @@ void ZufallTest::bericht()
     switch (wuerfel(3)) {
     case 0:
         m_letztesEreignis = u"Drucken in der Vorschau"_s;
-        QTest::mouseClick(Steuer<QPushButton>(vorschau, "BitBtn1"), Qt::LeftButton);
+        Klicke(Steuer<QPushButton>(vorschau, "BitBtn1"));
         ausruhen();
         break;
     case 1:
@@ -471,6 +490,7 @@ void ZufallTest::bericht()
         break;
     default:
         m_f->activateWindow();
+        nachVorn(m_f);
         break;
     }
 }
@@ -538,6 +558,73 @@ void ZufallTest::rundreise()
     QVERIFY(!m_f->geaendert());
 }
 
+void ZufallTest::nachVorn(QWidget* fenster)
+{
+    // The offscreen platform knows no stacking of windows: a click goes to
+    // the window first shown last that holds its point. The window a person brings to the
+    // front is therefore the one at its place, and the others of the program
+    // that lie over it step out of its way (a maximised one as a normal
+    // window) until they come forward again.
+    bool bewegt = false;
+    bool zustand = false;
+    for (qsizetype i = 0; i < m_beiseite.size(); ++i)
+        if (m_beiseite[i].fenster == fenster) {
+            const Beiseite b = m_beiseite.takeAt(i);
+            fenster->move(b.ort);
+            fenster->setWindowState(b.zustand);
+            bewegt = true;
+            zustand = b.zustand != Qt::WindowNoState;
+            break;
+        }
+    // Only a window made after this one wins its points.
+    const QRect ort = fenster->frameGeometry();
+    const QWindowList reihe = QGuiApplication::topLevelWindows();
+    const qsizetype eigene = reihe.indexOf(fenster->windowHandle());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == fenster || !w->isVisible() || w->windowType() == Qt::Popup ||
+            w->windowType() == Qt::ToolTip || !w->frameGeometry().intersects(ort) ||
+            reihe.indexOf(w->windowHandle()) < eigene)
+            continue;
+        // A window already aside keeps the place it came from.
+        if (std::none_of(m_beiseite.cbegin(), m_beiseite.cend(),
+                         [w](const Beiseite& b) { return b.fenster == w; }))
+            m_beiseite.append({w, w->pos(), w->windowState()});
+        w->setWindowState(Qt::WindowNoState);
+        w->move(w->x(), ort.bottom() + 100);
+        bewegt = true;
+    }
+    if (!bewegt)
+        return;
+    // The platform takes the new places a moment later.
+    const auto angekommen = [&] {
+        if (!fenster->windowHandle() || fenster->windowHandle()->framePosition() != fenster->pos())
+            return false;
+        for (const Beiseite& b : std::as_const(m_beiseite))
+            if (b.fenster && b.fenster->isVisible() && b.fenster->windowHandle() &&
+                b.fenster->windowHandle()->geometry().intersects(ort))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 5 && !angekommen(); ++i)
+        QCoreApplication::processEvents();
+    const bool beiseite = angekommen() || QTest::qWaitFor(angekommen, 1000);
+    if (!beiseite)
+        m_fehler = u"the windows did not step aside for "_s + fenster->objectName();
+    // A window back in its state (maximised) lays out its controls anew
+    // once the platform has given it its size.
+    if (zustand) {
+        if (!QTest::qWaitFor(
+                [fenster] {
+                    return fenster->windowHandle()->windowStates() == fenster->windowState() &&
+                           fenster->windowHandle()->geometry().size() == fenster->size();
+                },
+                1000))
+            m_fehler = u"the window did not come back as it was: "_s + fenster->objectName();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
 void ZufallTest::modalesBeantworten()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -554,7 +641,12 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     // A few random steps inside the dialog, then it is closed, by its own
     // buttons, by Enter or Escape, or by its close box.
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            nachVorn(box);
+            Klicke(ok);
+        } else {
+            box->reject();
+        }
         return;
     }
     if (auto* druck = qobject_cast<QAbstractPrintDialog*>(dialog)) {
@@ -566,6 +658,7 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
         ueberBedienen(info);
         return;
     }
+    nachVorn(dialog);
     const int schritte = wuerfel(6);
     for (int i = 0; i < schritte && dialog->isVisible(); ++i) {
         if (muenze()) {
@@ -582,7 +675,7 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
                 if (auto* liste = qobject_cast<QComboBox*>(w))
                     liste->setCurrentIndex(wuerfel(liste->count()));
                 else
-                    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                    Klicke(w, Qt::LeftButton, {}, w->rect().center());
             }
         }
     }
@@ -598,7 +691,7 @@ void ZufallTest::dialogBedienen(QWidget* dialog)
     case 2:
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
             if (b->objectName() == u"BitBtn1"_s && b->isEnabled() && b->isVisible()) {
-                b->click();
+                Klicke(b);
                 break;
             }
         break;
@@ -619,17 +712,21 @@ void ZufallTest::ueberBedienen(TInfoForm* info)
     // Clicks on the picture, the name and the information panel, each
     // checked; then "Okay !", Enter, the space bar or Escape.
     ++m_erreicht.ueber;
+    nachVorn(info);
     QWidget* bild = Steuer<QWidget>(info, "Image2");
     QWidget* name = Steuer<QWidget>(info, "Label12");
     QWidget* panel = Steuer<QWidget>(info, "Panel3");
     QWidget* okay = Steuer<QWidget>(info, "BitBtn1");
     const int schritte = wuerfel(5);
     for (int i = 0; i < schritte; ++i) {
-        QList<QWidget*> ziele = {bild, name};
+        // The panel, once shown, lies over the picture.
+        QList<QWidget*> ziele = {name};
         if (panel->isVisible())
             ziele << panel << Steuer<QWidget>(info, "Label3") << Steuer<QWidget>(info, "Label1");
+        else
+            ziele << bild;
         QWidget* w = ziele[wuerfel(int(ziele.size()))];
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        Klicke(w, Qt::LeftButton, {}, w->rect().center());
         if (w == bild) {
             ++m_erreicht.bild;
             if (!panel->isVisible())
@@ -651,7 +748,7 @@ void ZufallTest::ueberBedienen(TInfoForm* info)
         QTest::keyClick(info, Qt::Key_Escape);
         break;
     default:
-        QTest::mouseClick(okay, Qt::LeftButton);
+        Klicke(okay);
         ++m_erreicht.okay;
         break;
     }

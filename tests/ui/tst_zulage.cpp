@@ -115,7 +115,7 @@ bool ZulageTest::ausfuehren(const std::function<void()>& imDialog)
         if (aktiv)
             imDialog();
         if (m_form->isVisible())
-            QTest::mouseClick(abbrechen(), Qt::LeftButton);
+            Klicke(abbrechen());
         if (m_form->isVisible())
             m_form->reject();
     });
@@ -241,10 +241,14 @@ void ZulageTest::kinderGetipptUndBegrenzt()
     SpinEdit* kinder = kinderFeld();
     kinder->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kinder, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(kinder, u"15"_s);
-    // The amounts follow the typed number while the field is edited.
-    QCOMPARE(betrag("Label9"), u"22.500,00 DM"_s);
-    QCOMPARE(betrag("Label11"), u"27.500,00 DM"_s);
+    QTest::keyClicks(kinder, u"1"_s);
+    // The amounts follow the typed number while the field is edited, held
+    // to the field's bounds: 15 children count as the 10 the field takes.
+    QCOMPARE(betrag("Label9"), u"1.500,00 DM"_s);
+    QTest::keyClicks(kinder, u"5"_s);
+    QCOMPARE(kinder->text(), u"15"_s);
+    QCOMPARE(betrag("Label9"), u"15.000,00 DM"_s);
+    QCOMPARE(betrag("Label11"), u"20.000,00 DM"_s);
     QVERIFY(m_form->isVisible());
 
     QTest::keyClick(kinder, Qt::Key_Tab);
@@ -305,7 +309,7 @@ void ZulageTest::ausfuehrenBehaeltZustand()
     QVERIFY(ausfuehren([&] {
         fokusImObjekt = objekt()->hasFocus();
         eingeben(0, u"2"_s, true, true);
-        QTest::mouseClick(ok(), Qt::LeftButton);
+        Klicke(ok());
     }));
     QVERIFY(fokusImObjekt);
     QCOMPARE(m_form->Foerderung, 8900.0);
@@ -319,7 +323,7 @@ void ZulageTest::ausfuehrenBehaeltZustand()
         gesehen = anzeige();
         QVERIFY(heizungBox()->isChecked());
         QCOMPARE(kinderFeld()->value(), 2);
-        QTest::mouseClick(abbrechen(), Qt::LeftButton);
+        Klicke(abbrechen());
     }));
     QVERIFY(fokusImObjekt);
     QCOMPARE(gesehen, (QStringList{u"5.000,00 DM"_s, u"3.000,00 DM"_s, u"500,00 DM"_s, u"400,00 DM"_s,
@@ -343,7 +347,7 @@ void ZulageTest::okOhneFoerderungNichtMoeglich()
     // before the click lands.
     bool offen = false;
     QVERIFY(!ausfuehren([&] {
-        QTest::mouseClick(ok(), Qt::LeftButton);
+        Klicke(ok());
         offen = m_form->isVisible();
     }));
     QVERIFY(offen);
