@@ -82,19 +82,6 @@ void Ausblickseite::setzeTexte(const QString& anschlusszins, const QString& ansc
     m_ui->Anschlusstilgungsfeld->setText(anschlusstilgung);
 }
 
-bool Ausblickseite::eingabeAbschliessen()
-{
-    for (QLineEdit* feld : {m_ui->Anschlusszinsfeld, m_ui->Anschlusstilgungsfeld}) {
-        if (!feld->hasFocus())
-            continue;
-        const Feld art = feld == m_ui->Anschlusszinsfeld ? Feld::Anschlusszins : Feld::AnschlussTilgung;
-        const bool angenommen = FeldVerlassen(art, feld->text().toStdString(), Zinsbezug{}).angenommen;
-        feldVerlassen(feld, Qt::OtherFocusReason);
-        return angenommen;
-    }
-    return true;
-}
-
 void Ausblickseite::zeigen(const TBerechnung& b)
 {
     const Ausblick ausblick = AusblickBerechnen(b, vorgaben());
@@ -190,7 +177,22 @@ void Ausblickseite::feldBetreten(QLineEdit* feld)
     feld->selectAll();
 }
 
-void Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
+bool Ausblickseite::eingabeAbschliessen()
+{
+    QWidget* fokus = focusWidget();
+    auto* feld = fokus == m_ui->Anschlusszinsfeld || fokus == m_ui->Anschlusstilgungsfeld
+                     ? static_cast<QLineEdit*>(fokus)
+                     : nullptr;
+    if (!feld || feld->isHidden())
+        return true;
+    if (!feldVerlassen(feld, Qt::OtherFocusReason))
+        return false;
+    // The focus stays in the field, ready to be typed over as when entered.
+    feldBetreten(feld);
+    return true;
+}
+
+bool Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
 {
     const Feld art = feld == m_ui->Anschlusszinsfeld ? Feld::Anschlusszins : Feld::AnschlussTilgung;
     const Feldurteil urteil = FeldVerlassen(art, feld->text().toStdString(), Zinsbezug{});
@@ -201,4 +203,5 @@ void Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
     // Accepted, the new value; rejected, the value counts as not given, as
     // the report and an offer read it.
     emit vorgabenGeaendert();
+    return urteil.angenommen;
 }

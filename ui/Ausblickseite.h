@@ -52,9 +52,11 @@ public:
     QString anschlusstilgungText() const;
     void setzeTexte(const QString& anschlusszins, const QString& anschlusstilgung);
 
-    // Leaves a field of the page being typed into, as a click away would:
-    // its check, then its value or its rejection. False when the check
-    // rejected the text.
+    // Finishes a typed input the way leaving its field would, for a caller
+    // that takes the inputs while the focus is still in a field (an offer
+    // stored from the comparison): false when the field's check rejected
+    // it (the rejection is then on screen), true otherwise, also when the
+    // focus is in neither field.
     bool eingabeAbschliessen();
 
     // Shows the outlook of the record's last calculation; a run that
@@ -82,7 +84,7 @@ private:
     };
 
     void feldBetreten(QLineEdit* feld);
-    void feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
+    bool feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
 
     std::unique_ptr<Ui::Ausblickseite> m_ui;
     // The rows in blocks; the rows shown in a block take the places of its

@@ -206,7 +206,7 @@ bool TRechnerForm::DateiSpeichern(const QString& pfad)
     // What the user typed counts, as once the field is left (in the group
     // "Vorgaben" or on the tab "Effektivzins"); a value its check rejects
     // has been answered and nothing is written.
-    if (!EingabeAbschliessen() || !m_ui->TabSheetAusblick->eingabeAbschliessen())
+    if (!EingabeAbschliessen())
         return false;
     const QString name = Dateiname(pfad);
     const Arbeitsstand stand = arbeitsstand();
