@@ -2,6 +2,11 @@
 // start benchmark, so that a test sees the very windows a user sees.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include "engine/Finanzierungsplan.h"
+
 #include <memory>
 
 class Angebotsvergleich;
@@ -19,6 +24,9 @@ class TZulageForm;
 struct Bedarfsfenster
 {
     std::unique_ptr<Finanzierungsplanfenster> Plan; // "Finanzierungsplan", modeless
+    // The plan of a file opened before its window was made; the window
+    // takes it when it is made.
+    Finanzierungsplan Vorrat;
     ~Bedarfsfenster();
 };
 
@@ -50,3 +58,16 @@ struct Programmfenster
 // first calculation), then hands the helper windows to the main window. The
 // caller shows RechnerForm and runs the event loop.
 [[nodiscard]] Programmfenster ProgrammStarten(QApplication& app);
+
+// The command line: "zinsolt [DATEI]" beside Qt's own options (-style,
+// -platform ...), which the application has taken out of its arguments
+// already. --help (-h) prints how to call the program; an unknown option or
+// a second file is an error.
+struct Befehlszeile
+{
+    QString datei;   // the file to open at start; empty for none
+    QString ausgabe; // printed instead of starting: the help or the error
+    bool beenden = false;
+    int ergebnis = 0; // the exit status when ending (1 for an error)
+};
+Befehlszeile BefehlszeileLesen(const QStringList& argumente);

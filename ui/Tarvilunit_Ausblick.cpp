@@ -48,6 +48,8 @@ void TRechnerForm::richteAusblickEin()
 void TRechnerForm::AusblickZeigen()
 {
     m_ui->TabSheetAusblick->zeigen(Berechnung);
+    // Every calculation and every follow-up input passes here.
+    ZustandGeaendert();
 }
 
 Anschlussvorgaben TRechnerForm::anschlussvorgaben() const
