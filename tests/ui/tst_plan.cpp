@@ -31,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtCharts/QAreaSeries>
@@ -100,6 +101,7 @@ private slots:
     void diagrammAchsenLesbar();
     void zugangsnamen();
     void nurTastatur();
+    void arbeitsdatei();
 
 private:
     Programmfenster m_programm;
@@ -698,6 +700,28 @@ void PlanTest::nurTastatur()
     QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_f; }));
     QTest::keyClick(feld("Edit3"), Qt::Key_F4);
     QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_p; }));
+}
+
+void PlanTest::arbeitsdatei()
+{
+    // The parts go into a work file and come back from it with the same
+    // figures (the file writes a field's text in its display format, the
+    // part may hold the text of a field still being edited).
+    Klicke(knopf("Uebernehmen"));
+    m_p->setPlan({{m_p->plan().Bausteine[0], FoerderBaustein("Hausbank-KfW", kfw())}});
+    const Finanzierungsplan gespeichert = m_p->plan();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(u"plan.zinsolt"_s);
+    QVERIFY(m_f->DateiSpeichern(pfad));
+    m_p->setPlan({});
+    QVERIFY(m_f->DateiOeffnen(pfad));
+    QCOMPARE(m_p->plan().Bausteine.size(), size_t(2));
+    QCOMPARE(m_p->plan().Bausteine[1], gespeichert.Bausteine[1]);
+    QCOMPARE(m_p->plan().Bausteine[0].Bezeichnung, gespeichert.Bausteine[0].Bezeichnung);
+    QCOMPARE(std::get<Angebot>(m_p->plan().Bausteine[0].Darlehen).Zahlen,
+             std::get<Angebot>(gespeichert.Bausteine[0].Darlehen).Zahlen);
+    QCOMPARE(m_p->ergebnis(), PlanBerechnen(gespeichert));
+    zeigtPlan();
 }
 
 QTEST_MAIN(PlanTest)

@@ -90,9 +90,22 @@ void PlanberichtTest::initTestCase()
     m_f = m_programm.RechnerForm.get();
     m_f->show();
     QVERIFY(QTest::qWaitForWindowActive(m_f));
+    // A work file with a plan opened before the plan's window is made: the
+    // window, made later, shows its parts.
+    Finanzierungsplan plan;
+    plan.Bausteine.push_back(FoerderBaustein("KfW-Darlehen", Foerderung(Zahlweise::Monatlich)));
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(u"vorrat.zinsolt"_s);
+    m_programm.Bedarf->Vorrat = plan;
+    QVERIFY(m_f->DateiSpeichern(pfad));
+    m_programm.Bedarf->Vorrat = {};
+    QVERIFY(m_f->DateiOeffnen(pfad));
+    QVERIFY(!m_programm.Plan());
     m_f->PlanZeigen();
     m_p = m_programm.Plan();
     QVERIFY(m_p);
+    QCOMPARE(m_p->plan(), plan);
+    m_p->setPlan({});
 }
 
 void PlanberichtTest::pruefeSeiten(const Seitenspeicher& seiten, const Finanzierungsplan& plan) const
