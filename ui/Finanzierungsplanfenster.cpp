@@ -392,6 +392,7 @@ void Finanzierungsplanfenster::planZeigen()
     phasenZeigen();
     m_ui->Diagramm->zeigen(m_plan, m_ergebnis);
     knoepfeAnpassen();
+    emit planGeaendert();
 }
 
 void Finanzierungsplanfenster::bausteineZeigen()

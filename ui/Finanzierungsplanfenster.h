@@ -82,6 +82,11 @@ public:
     // The dialog "Förderdarlehen", made when it is first needed.
     Foerderdialog* foerderdialog() const { return m_dialog; }
 
+signals:
+    // The plan changed (a part added, replaced, removed, edited or renamed,
+    // a plan put in place): the work in a file follows it.
+    void planGeaendert();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -110,6 +110,9 @@ Programmfenster ProgrammStarten(QApplication& app)
                 [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); }, rechner);
             bedarf->Plan->setVorschau(vorschau);
             bedarf->Plan->setPlan(std::exchange(bedarf->Vorrat, {}));
+            // A changed plan is a change of the work in a file.
+            QObject::connect(bedarf->Plan.get(), &Finanzierungsplanfenster::planGeaendert, rechner,
+                             &TRechnerForm::ZustandGeaendert);
         }
         bedarf->Plan->Zeigen();
     };

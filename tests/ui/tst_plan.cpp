@@ -722,6 +722,14 @@ void PlanTest::arbeitsdatei()
              std::get<Angebot>(gespeichert.Bausteine[0].Darlehen).Zahlen);
     QCOMPARE(m_p->ergebnis(), PlanBerechnen(gespeichert));
     zeigtPlan();
+
+    // A change of the plan is a change of the work: the caption marks it,
+    // and taking it back to the file's plan clears the mark.
+    QCOMPARE(m_f->windowTitle(), u"Zinsolt – plan.zinsolt"_s);
+    Klicke(knopf("Uebernehmen"));
+    QCOMPARE(m_f->windowTitle(), u"Zinsolt – plan.zinsolt*"_s);
+    m_p->setPlan(gespeichert);
+    QCOMPARE(m_f->windowTitle(), u"Zinsolt – plan.zinsolt"_s);
 }
 
 QTEST_MAIN(PlanTest)
