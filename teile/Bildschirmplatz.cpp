@@ -127,6 +127,25 @@ QRect NebenFenster(QWidget* fenster, const QWidget* nachbar, const QSize& groess
         if (passt && !frei.isEmpty())
             return AufDenBildschirm(fenster, seite.marginsRemoved(rand));
     }
+    // No side has room: each side's place moved onto the free area, the one
+    // that covers the least of the neighbour (the first of equal ones).
+    // Where every place covers the window's whole area of the neighbour,
+    // centred on the free area.
+    const auto verdeckt = [&neben](const QRect& r) {
+        const QRect schnitt = r.intersected(neben);
+        return qint64{schnitt.width()} * schnitt.height();
+    };
+    QRect bester;
+    qint64 wenigster = qint64{aussen.width()} * aussen.height();
+    for (const QRect& seite : seiten) {
+        const QRect platz = PlatzImFreien(seite, frei);
+        if (const qint64 v = verdeckt(platz); v < wenigster) {
+            wenigster = v;
+            bester = platz;
+        }
+    }
+    if (!bester.isNull() && !frei.isEmpty())
+        return AufDenBildschirm(fenster, bester.marginsRemoved(rand));
     return BildschirmMitte(fenster, innen);
 }
 

@@ -64,8 +64,10 @@ QRect BildschirmMitte(QWidget* fenster, const QSize& groesse = QSize());
 // beside `nachbar` where the free area has room for it: to the right of the
 // neighbour's frame, else to its left, else below, else above, each time
 // aligned with the neighbour's top or left edge and kept on the free area
-// along that edge. Where no side has room, the window is centred on the
-// free area (BildschirmMitte) and so may cover the neighbour. Returns the
+// along that edge. Where no side has room, it goes to the place on the
+// free area that covers the least of the neighbour (each side's place moved
+// onto the free area); where every such place lies wholly over the
+// neighbour, it is centred on the free area (BildschirmMitte). Returns the
 // inner geometry the window got.
 QRect NebenFenster(QWidget* fenster, const QWidget* nachbar, const QSize& groesse = QSize());
 

@@ -164,6 +164,10 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
 
 void SpinEdit::textGeaendert(const QString& text)
 {
+    if (const int getippt = GanzeZahl(text).value_or(m_min); getippt != m_getippt) {
+        m_getippt = getippt;
+        emit getipptGeaendert(getippt);
+    }
     const int wert = begrenzt(GanzeZahl(text).value_or(m_min));
     if (wert == m_letzterWert)
         return;

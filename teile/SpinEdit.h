@@ -52,11 +52,19 @@ public:
     // while the field still holds the focus.
     void eingabeBegrenzen();
 
+    // The number as typed, not held to the bounds (a text that is not a
+    // whole number reads as minValue()): for a window that shows what the
+    // typed number gives while the field is edited, as the subsidy dialog
+    // does for its children.
+    int getippterWert() const { return m_getippt; }
+
 signals:
     // Every change of the value, by typing, stepping or setValue().
     void valueChanged(int wert);
     // A new minimum or maximum.
     void grenzenGeaendert();
+    // Every change of the typed number (getippterWert()).
+    void getipptGeaendert(int wert);
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -66,6 +74,7 @@ protected:
 
 private:
     bool unbegrenzt() const { return m_max == m_min; }
+    int m_getippt = 0;
     int begrenzt(int wert) const;
     void textGeaendert(const QString& text);
 

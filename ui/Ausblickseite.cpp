@@ -56,6 +56,7 @@ Ausblickseite::Ausblickseite(QWidget* eltern) : QWidget(eltern), m_ui(std::make_
     for (QLineEdit* feld : {m_ui->Anschlusszinsfeld, m_ui->Anschlusstilgungsfeld})
         feld->installEventFilter(this);
     connect(m_ui->VergleichKnopf, &QPushButton::clicked, this, &Ausblickseite::vergleichGewuenscht);
+    connect(m_ui->PlanKnopf, &QPushButton::clicked, this, &Ausblickseite::planGewuenscht);
 }
 
 Ausblickseite::~Ausblickseite() = default;
@@ -177,7 +178,22 @@ void Ausblickseite::feldBetreten(QLineEdit* feld)
     feld->selectAll();
 }
 
-void Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
+bool Ausblickseite::eingabeAbschliessen()
+{
+    QWidget* fokus = focusWidget();
+    auto* feld = fokus == m_ui->Anschlusszinsfeld || fokus == m_ui->Anschlusstilgungsfeld
+                     ? static_cast<QLineEdit*>(fokus)
+                     : nullptr;
+    if (!feld || feld->isHidden())
+        return true;
+    if (!feldVerlassen(feld, Qt::OtherFocusReason))
+        return false;
+    // The focus stays in the field, ready to be typed over as when entered.
+    feldBetreten(feld);
+    return true;
+}
+
+bool Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
 {
     const Feld art = feld == m_ui->Anschlusszinsfeld ? Feld::Anschlusszins : Feld::AnschlussTilgung;
     const Feldurteil urteil = FeldVerlassen(art, feld->text().toStdString(), Zinsbezug{});
@@ -188,4 +204,5 @@ void Ausblickseite::feldVerlassen(QLineEdit* feld, Qt::FocusReason grund)
     // Accepted, the new value; rejected, the value counts as not given, as
     // the report and an offer read it.
     emit vorgabenGeaendert();
+    return urteil.angenommen;
 }

@@ -52,6 +52,13 @@ public:
     QString anschlusstilgungText() const;
     void setzeTexte(const QString& anschlusszins, const QString& anschlusstilgung);
 
+    // Finishes a typed input the way leaving its field would, for a caller
+    // that takes the inputs while the focus is still in a field (an offer
+    // stored from the comparison): false when the field's check rejected
+    // it (the rejection is then on screen), true otherwise, also when the
+    // focus is in neither field.
+    bool eingabeAbschliessen();
+
     // Shows the outlook of the record's last calculation; a run that
     // computed nothing empties every figure.
     void zeigen(const TBerechnung& b);
@@ -61,6 +68,8 @@ signals:
     void vorgabenGeaendert();
     // "Angebote vergleichen …" was pressed.
     void vergleichGewuenscht();
+    // "Finanzierungsplan …" was pressed.
+    void planGewuenscht();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,7 +86,7 @@ private:
     };
 
     void feldBetreten(QLineEdit* feld);
-    void feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
+    bool feldVerlassen(QLineEdit* feld, Qt::FocusReason grund);
 
     std::unique_ptr<Ui::Ausblickseite> m_ui;
     // The rows in blocks; the rows shown in a block take the places of its

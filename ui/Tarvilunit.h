@@ -21,6 +21,7 @@
 //   Tarvilunit_Sonder.cpp         special repayments
 //   Tarvilunit_Aussetzung.cpp     repayment suspensions
 //   Tarvilunit_Ausblick.cpp       the tab "Effektivzins" and the window's side of the comparison of offers
+//   Tarvilunit_Datei.cpp          the menu "Datei": opening and saving the work as a file
 #pragma once
 
 #include <QMainWindow>
@@ -30,7 +31,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Ui {
 class RechnerForm;
@@ -54,6 +57,10 @@ class TZulageForm;
 class Angebotsvergleich;
 struct Angebot;
 struct Angebotseingaben;
+struct Arbeitsstand;
+struct Finanzierungsplan;
+struct Planbausteineingaben;
+class QCloseEvent;
 struct Anschlussvorgaben;
 struct Vorgabetexte;
 
@@ -64,13 +71,16 @@ template <class T> class Fensterzugang
 public:
     Fensterzugang() = default;
     // NOLINTNEXTLINE(google-explicit-constructor): a window stands for its way.
-    Fensterzugang(T* fenster) : m_holen([fenster] { return fenster; }) {}
-    explicit Fensterzugang(std::function<T*()> holen) : m_holen(std::move(holen)) {}
+    Fensterzugang(T* fenster) : m_holen([fenster](bool) { return fenster; }) {}
+    // `holen(true)` makes the window if it is not yet, `holen(false)` not.
+    explicit Fensterzugang(std::function<T*(bool)> holen) : m_holen(std::move(holen)) {}
     // The window, made now if it is not yet; none when no way was given.
-    T* operator()() const { return m_holen ? m_holen() : nullptr; }
+    T* operator()() const { return m_holen ? m_holen(true) : nullptr; }
+    // The window if it was made already; none otherwise.
+    T* gemacht() const { return m_holen ? m_holen(false) : nullptr; }
 
 private:
-    std::function<T*()> m_holen;
+    std::function<T*(bool)> m_holen;
 };
 
 // The windows the main window opens on demand. They are owned by the start
@@ -79,6 +89,8 @@ struct Helferfenster
 {
     Fensterzugang<TZulageForm> ZulageForm{};
     Fensterzugang<Angebotsvergleich> Vergleich{}; // "Angebotsvergleich"
+    // Opens the window "Finanzierungsplan", which is made the first time.
+    std::function<void()> PlanOeffnen = {};
     Fensterzugang<TInfoForm> InfoForm{};
     Fensterzugang<TDF> DF{};                     // the report
     Fensterzugang<TVorSchauForm> VorSchauForm{}; // its print preview
@@ -176,12 +188,40 @@ public:
     std::optional<Angebot> bestaetigtesAngebot();            // the same once the input is finished, else none
     void AngebotEinsetzen(const Angebotseingaben& eingaben); // puts an offer back and calculates it
     void VergleichZeigen();                                  // F3 and "Angebote vergleichen …"
+    void PlanZeigen();                                       // F4 and "Finanzierungsplan …"
+
+    // The work as a file (engine/Arbeitsdatei.h): the menu "Datei".
+    void Oeffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    // Opens the file at `pfad` (from the menu or the command line): true
+    // when every window shows its state. Otherwise the message box has
+    // been shown and closed, and every window keeps its state.
+    bool DateiOeffnen(const QString& pfad);
+    // Saves the work as `pfad`; false, after the message box, when it was
+    // not written (the old file then stays as it was).
+    bool DateiSpeichern(const QString& pfad);
+    Arbeitsstand arbeitsstand() const;               // what a file would hold now
+    const QString& datei() const { return m_datei; } // the file in use; empty before any
+    bool geaendert() const;                          // the work differs from the file in use
+    void ZustandGeaendert();                         // the caption follows the work
+
+    // The parts of the financing plan as its window holds them; while no
+    // window is wired, the main window keeps the parts of a file it opened
+    // and saves them again.
+    struct Planzugang
+    {
+        std::function<Finanzierungsplan()> holen;
+        std::function<void(const Finanzierungsplan&)> einsetzen;
+    };
+    void setPlanzugang(Planzugang zugang);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls with their designed places, captions and tab order come
@@ -254,4 +294,14 @@ private:
     void AusstehendesZeichnen(); // paint what the window has queued, now
     // -- Suspensions
     QButtonGroup* m_aussetzungsArt = nullptr; // RadioButton1..4
+    // -- Files
+    void richteDateiEin();
+    QString m_datei;           // the file in use
+    std::string m_gespeichert; // the text of that file, as written or as the opened state writes it
+    Planzugang m_planzugang;
+    std::unique_ptr<std::vector<Planbausteineingaben>> m_planteile; // a file's plan while no window holds it
+    bool AenderungenKlaeren();            // asks about unsaved changes; false: the user cancels
+    QString DateiWaehlen(bool speichern); // Qt's file dialog; empty when cancelled
+    void ArbeitsstandEinsetzen(const Arbeitsstand& stand);
+    void Dateifehler(const QString& titel, const QString& meldung);
 };

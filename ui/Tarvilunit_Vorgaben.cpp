@@ -18,6 +18,7 @@
 #include "teile/Glyphen.h"
 #include "teile/SpinEdit.h"
 #include "teile/Taschenrechner.h"
+#include "ui/Ausblickseite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,7 +298,7 @@ bool TRechnerForm::EingabeAbschliessen()
     // The window keeps its focus widget while another window is active.
     QWidget* control = eingabeVon(focusWidget());
     if (!control)
-        return true;
+        return m_ui->TabSheetAusblick->eingabeAbschliessen();
     if (control == m_ui->RxSpinEdit3) {
         m_ui->RxSpinEdit3->eingabeBegrenzen();
         RxSpinEdit3Exit();

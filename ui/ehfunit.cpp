@@ -46,6 +46,9 @@ TZulageForm::TZulageForm(QWidget* parent)
 
     // Change and exit of each input control apply the rules and recompute.
     connect(m_ui->ComboBox2, &QComboBox::currentIndexChanged, this, &TZulageForm::ComboBox2Change);
+    // While the children are typed the amounts follow the typed number; the
+    // field's bounds apply when it is left.
+    connect(m_ui->RxSpinEdit1, &SpinEdit::getipptGeaendert, this, &TZulageForm::ComboBox2Change);
     connect(m_ui->RxSpinEdit1, &SpinEdit::valueChanged, this, &TZulageForm::ComboBox2Change);
     // editingFinished follows the bounds check of the field, so the exit
     // sees the corrected number.
@@ -71,11 +74,11 @@ bool TZulageForm::Ausfuehren()
 void TZulageForm::ZulageBerechnen()
 {
     const int art = m_ui->ComboBox2->currentIndex();
-    const Zulage z =
-        ZulageFuer(art == 0   ? Objektart::Neubau
-                   : art == 1 ? Objektart::Altbau
-                              : Objektart::Keine,
-                   m_ui->RxSpinEdit1->value(), m_ui->CheckBox1->isChecked(), m_ui->CheckBox2->isChecked());
+    const Zulage z = ZulageFuer(art == 0   ? Objektart::Neubau
+                                : art == 1 ? Objektart::Altbau
+                                           : Objektart::Keine,
+                                m_ui->RxSpinEdit1->getippterWert(), m_ui->CheckBox1->isChecked(),
+                                m_ui->CheckBox2->isChecked());
     m_ui->Label8->setText(BetragWennNichtNull(z.grundbetrag));
     m_ui->Label9->setText(BetragWennNichtNull(z.kinder));
     m_ui->Label10->setText(BetragWennNichtNull(z.oeko1));

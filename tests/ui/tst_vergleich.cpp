@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,7 @@ private slots:
     void jedeSpalteHoltIhrAngebot();
     void ungepruefterJahrgang();
     void ungepruefteEingabe();
+    void ungepruefteAnschlusseingabe();
     void ersetzenNurNachFrage();
     void gespeichertBleibt();
     void waechstMitDerTabelle();
@@ -364,6 +367,35 @@ void VergleichTest::ungepruefteEingabe()
     QCOMPARE(m_f->focusWidget(), feld("Edit3"));
     QCOMPARE(feld("Edit3")->text(), u"6,00"_s);
     QCOMPARE(feld("Edit3")->selectedText(), u"6,00"_s);
+}
+
+void VergleichTest::ungepruefteAnschlusseingabe()
+{
+    // A follow-up rate the field rejects, typed on the tab "Effektivzins"
+    // and not confirmed: the rejection, the focus back, nothing stored.
+    auto* reiter = Steuer<QTabWidget>(m_f, "PageControl1");
+    Klicke(reiter->tabBar(), Qt::LeftButton, {}, reiter->tabBar()->tabRect(2).center());
+    QCOMPARE(reiter->currentIndex(), 2);
+    QLineEdit* zins = feld("Anschlusszinsfeld");
+    Klicke(zins);
+    QTest::keyClicks(zins, u"25"_s);
+    inDenVergleich();
+    Klicke(knopf("Uebernehmen", 1));
+    QCOMPARE(m_meldungen,
+             QStringList{u"Der Anschlusszins sollte im Bereich zwischen 0,01 % und 20 % liegen."_s});
+    QVERIFY(!m_v->spalten()[1].has_value());
+    QVERIFY(QTest::qWaitForWindowActive(m_f));
+    QCOMPARE(QApplication::focusWidget(), zins);
+
+    // An accepted one: checked and stored with the offer.
+    QTest::keyClicks(zins, u"6"_s);
+    inDenVergleich();
+    Klicke(knopf("Uebernehmen", 1));
+    QCOMPARE(m_meldungen.size(), 1);
+    QVERIFY(m_v->spalten()[1].has_value());
+    QCOMPARE(zelle(Vergleichszeile::Anschlusszins, 1)->text(), u"6,00 %"_s);
+    QCOMPARE(m_f->focusWidget(), zins);
+    reiter->setCurrentIndex(0);
 }
 
 void VergleichTest::ersetzenNurNachFrage()

@@ -689,7 +689,8 @@ void WidgetsTest::platzImFreien()
 
 void WidgetsTest::nebenFensterWoPlatzIst()
 {
-    // Beside the neighbour where the free area has room, else centred.
+    // Beside the neighbour where the free area has room, else where it
+    // covers the least of it, else centred.
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget nachbar;
     nachbar.setGeometry(frei.x() + 10, frei.y() + 10, 300, 200);
@@ -707,6 +708,14 @@ void WidgetsTest::nebenFensterWoPlatzIst()
     nachbar.move(frei.right() - nachbar.frameGeometry().width() + 1, frei.y() + 10);
     NebenFenster(&fenster, &nachbar);
     QCOMPARE(fenster.frameGeometry().right(), nachbar.frameGeometry().left() - 1);
+
+    // No side has room: the place that covers the least of the neighbour,
+    // here below it at the bottom edge of the free area.
+    nachbar.setGeometry(frei.adjusted(50, 50, -50, -50));
+    QTest::qWait(0);
+    NebenFenster(&fenster, &nachbar);
+    QCOMPARE(fenster.frameGeometry().bottom(), frei.bottom());
+    QCOMPARE(fenster.frameGeometry().left(), nachbar.frameGeometry().left());
 
     // The neighbour covering the free area: centred on it.
     nachbar.setGeometry(frei);
