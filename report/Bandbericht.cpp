@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -345,6 +346,24 @@ void Seitenmaler::malen(QPainter& maler, const Berichtsseite& seite, const QRect
             case Elementart::Balken:
                 maler.fillRect(QRectF(x, y, e.breite * Einheit, e.hoehe * Einheit), e.farbe);
                 break;
+            case Elementart::Flaeche:
+            case Elementart::Linienzug: {
+                QPolygonF zug;
+                zug.reserve(static_cast<qsizetype>(e.punkte.size()));
+                for (const QPointF& p : e.punkte)
+                    zug.append(QPointF(x + p.x() * Einheit, y + p.y() * Einheit));
+                if (e.art == Elementart::Flaeche) {
+                    maler.setPen(Qt::NoPen);
+                    maler.setBrush(e.farbe);
+                    maler.drawPolygon(zug);
+                    maler.setBrush(Qt::NoBrush);
+                } else {
+                    maler.setPen(
+                        QPen(e.farbe, e.strich * Einheit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                    maler.drawPolyline(zug);
+                }
+                break;
+            }
             }
         }
     }

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -52,6 +53,8 @@ enum class Elementart
     Waagerechte, // a rule through the middle of its box, from x over the width at y
     Senkrechte,  // a rule from (x, y) down over the height
     Balken,      // a filled rectangle without outline
+    Flaeche,     // a filled polygon without outline through `punkte`
+    Linienzug,   // a line through `punkte`, `strich` mm wide
 };
 
 // What the report itself writes into a label when it prints the band.
@@ -76,6 +79,9 @@ struct Berichtselement
     QColor farbe = Qt::black;
     Systemfeld system = Systemfeld::Keins;
     bool aktiv = true; // a switched-off element is not printed
+    // The corners of a Flaeche or a Linienzug, in mm from (x, y).
+    std::vector<QPointF> punkte;
+    double strich = 0; // mm; 0: one device dot
 
     bool operator==(const Berichtselement&) const = default;
 };

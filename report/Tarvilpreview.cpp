@@ -141,11 +141,31 @@ void TVorSchauForm::SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, c
     // The run reads the record while it builds these pages: its rows now are
     // the rows they show, whatever the main window calculates later.
     m_tilgungsplan = seiten ? TilgungsplanZeilen(Berechnung, ausblick) : std::vector<Tilgungsplanzeile>{};
+    m_kopie = {};
+    m_kopieren->setText(u"Tilgungsplan &kopieren"_s);
     m_kopieren->setEnabled(!m_tilgungsplan.empty());
     m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
     m_ui->Seite->setMinimum(1);
     m_ui->Seite->setValue(1);
     Zeigen();
+}
+
+void TVorSchauForm::BerichtsseitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, Seitenkopie kopie)
+{
+    m_tilgungsplan.clear();
+    m_kopie = std::move(kopie);
+    m_kopieren->setText(m_kopie.beschriftung);
+    m_kopieren->setEnabled(seiten && !m_kopie.text.isEmpty());
+    // Pages built before they came here announce nothing more: the page bar
+    // takes them at once.
+    const int fertig = seiten ? seiten->anzahl() : 0;
+    m_ui->QRPreview1->SeitenspeicherSetzen(std::move(seiten));
+    m_ui->Seite->setMinimum(1);
+    m_ui->Seite->setValue(1);
+    // Shown first, so that the page is fitted to the width the window has.
+    Zeigen();
+    if (fertig > 0)
+        QRPreview1PageAvailable(fertig);
 }
 
 void TVorSchauForm::Zeigen()
@@ -200,6 +220,13 @@ void TVorSchauForm::QRPreview1PageAvailable(int /*seite*/)
 
 void TVorSchauForm::TilgungsplanKopieren()
 {
+    if (!m_kopie.text.isEmpty()) {
+        auto* daten = new QMimeData;
+        daten->setText(m_kopie.text);
+        daten->setHtml(m_kopie.html);
+        QGuiApplication::clipboard()->setMimeData(daten);
+        return;
+    }
     if (m_tilgungsplan.empty())
         return;
     auto* daten = new QMimeData;
@@ -305,7 +332,7 @@ void TVorSchauForm::BitBtn1Click()
     drucker.setCopyCount(1);
     drucker.setDuplex(QPrinter::DuplexNone);
     drucker.setPrintRange(QPrinter::AllPages);
-    drucker.setDocName(u"Darlehensverlauf"_s);
+    drucker.setDocName(m_kopie.dokumentname.isEmpty() ? u"Darlehensverlauf"_s : m_kopie.dokumentname);
     QPrintDialog dialog(&drucker, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, seiten->anzahl());

@@ -7,6 +7,7 @@
 
 #include "engine/Tilgungsplantext.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +23,17 @@ namespace Ui {
 class TVorSchauForm;
 }
 
+// What Ctrl+C in the preview puts on the clipboard for a report other
+// than the schedule: the caption of the context menu's entry, the plain
+// text and the HTML table, and the document's name for the printer.
+struct Seitenkopie
+{
+    QString beschriftung; // "Finanzierungsplan &kopieren"
+    QString text;
+    QString html;
+    QString dokumentname; // "Finanzierungsplan"
+};
+
 class TVorSchauForm final : public QWidget
 {
     Q_OBJECT
@@ -35,11 +47,14 @@ public:
     // with the texts of its closing band (for the schedule it copies), turns
     // the page bar back to page 1 and shows the window.
     void SeitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, const Ausblicktexte& ausblick = {});
+    // The same for the pages of another report, whose figures Ctrl+C copies.
+    void BerichtsseitenZeigen(std::shared_ptr<const Seitenspeicher> seiten, Seitenkopie kopie);
 
     // Shows the window maximised and in front, without making it modal.
     void Zeigen();
 
-    // Puts the schedule of the run shown on the clipboard, as plain text with
+    // Puts the schedule of the run shown (or the figures of another report
+    // shown, as its Seitenkopie gives them) on the clipboard, as plain text with
     // tabs and as an HTML table.
     void TilgungsplanKopieren();
 
@@ -72,5 +87,7 @@ private:
     int m_radRest = 0;
     // The schedule's rows of the run shown, taken when its pages came.
     std::vector<Tilgungsplanzeile> m_tilgungsplan;
+    // The clipboard forms of another report's pages; empty for the schedule.
+    Seitenkopie m_kopie;
     QAction* m_kopieren = nullptr; // "Tilgungsplan kopieren", Ctrl+C
 };

@@ -18,6 +18,8 @@ packages=(
     # the report through a real print queue (scripts/cups_druck.sh)
     cups printer-driver-cups-pdf
     clang-format git
+    # The work file's JSON (engine/Arbeitsdatei)
+    nlohmann-json3-dev
     # Static analysis (scripts/statik.sh)
     clang-tidy-16 clazy
     # Fuzzing (fuzz/): clang with libFuzzer and the sanitizers
@@ -26,7 +28,7 @@ packages=(
     libmpfr-dev
     g++-aarch64-linux-gnu qemu-user-static libmpfr-dev:arm64 libgmp-dev:arm64
     # Installation, Debian package and smoke test (scripts/paket.sh)
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file binutils lintian
+    librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev file binutils lintian
     xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
     "$@"
 )

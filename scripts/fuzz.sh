@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/, clang with libFuzzer, ASan and UBSan) and
-# runs both at once, each for a bounded time: FUZZ_SEKUNDEN, 30 by default.
+# runs all three at once, each for a bounded time: FUZZ_SEKUNDEN, 30 by default.
 # Each starts from the seed corpus in fuzz/corpus and keeps what it finds
 # new in build/fuzz/korpus; an input that breaks a check is written to
 # build/fuzz/funde and fails the run.
@@ -12,7 +12,7 @@ bau=build/fuzz
 cmake -S fuzz -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 cmake --build "$bau"
 
-ziele=(texte engine)
+ziele=(texte engine datei)
 pids=()
 for ziel in "${ziele[@]}"; do
     mkdir -p "$bau/korpus/$ziel" "$bau/funde"

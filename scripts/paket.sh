@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks the delivery of a finished build (default: build/default):
 #  1. `cmake --install` into a staging folder puts the program, the menu
-#     entry, the AppStream metadata, the icons, the manual page and the
-#     Debian documents in their places; desktop-file-validate and
-#     appstreamcli accept the menu entry and the metadata;
+#     entry, the AppStream metadata, the icons, the work files' type
+#     (shared-mime-info) with its icons, the manual page and the Debian
+#     documents in their places; desktop-file-validate, appstreamcli and
+#     update-mime-database accept the menu entry, the metadata and the type,
+#     and the type's database knows a written work file by its name and by
+#     its content;
 #  2. the smoke test runs the installed program on an Xvfb of its own
 #     (scripts/rauchtest.py);
 #  3. CPack builds the Debian package; its contents, its Depends line, the
@@ -33,15 +36,20 @@ erwartet=(
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
+    share/icons/hicolor/scalable/mimetypes/application-x-zinsolt.svg
+    share/mime/packages/$id.xml
     share/man/man1/zinsolt.1.gz
     share/doc/zinsolt/copyright
     share/doc/zinsolt/changelog.Debian.gz
 )
 for groesse in 16 22 24 32 48 64 128 256; do
     png=share/icons/hicolor/${groesse}x${groesse}/apps/$id.png
-    erwartet+=("$png")
-    file -b "$stage/$png" | grep -q "PNG image data, $groesse x $groesse," ||
-        fehler "$png ist kein PNG von $groesse x $groesse Pixeln"
+    typ=share/icons/hicolor/${groesse}x${groesse}/mimetypes/application-x-zinsolt.png
+    erwartet+=("$png" "$typ")
+    for bild in "$png" "$typ"; do
+        file -b "$stage/$bild" | grep -q "PNG image data, $groesse x $groesse," ||
+            fehler "$bild ist kein PNG von $groesse x $groesse Pixeln"
+    done
 done
 for f in "${erwartet[@]}"; do
     [ -f "$stage/$f" ] || fehler "cmake --install legt $f nicht an"
@@ -51,6 +59,17 @@ echo "paket: cmake --install legt ${#erwartet[@]} Dateien an"
 desktop-file-validate "$stage/share/applications/$id.desktop"
 echo "paket: desktop-file-validate: ohne Befund"
 appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml"
+grep -qx 'MimeType=application/x-zinsolt;' "$stage/share/applications/$id.desktop" ||
+    fehler "der Menüeintrag nennt den Dateityp nicht"
+grep -q '^Exec=zinsolt %f$' "$stage/share/applications/$id.desktop" || fehler "der Menüeintrag gibt die Datei nicht weiter"
+
+# The type's database of the staging folder (a copy, so that the package
+# gets only the XML): a work file is known by its suffix and by its text.
+cp -r "$stage/share/mime" "$tmp/mime"
+update-mime-database "$tmp/mime"
+grep -q '^application/x-zinsolt:\*\.zinsolt$' "$tmp/mime/globs" || fehler "die Typdatenbank kennt *.zinsolt nicht"
+grep -q 'application/x-zinsolt' "$tmp/mime/magic" || fehler "die Typdatenbank kennt den Inhalt einer Zinsolt-Datei nicht"
+echo "paket: update-mime-database: der Typ application/x-zinsolt mit Endung und Inhalt"
 
 # 2. The installed program on a real X server. Its own session bus and
 # runtime folder, so no other session on the machine shares the

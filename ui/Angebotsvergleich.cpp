@@ -153,6 +153,7 @@ void Angebotsvergleich::UebernehmenClick(int spalte)
         return;
     ziel = std::move(angebot);
     tabelleZeigen();
+    emit spaltenGeaendert();
 }
 
 void Angebotsvergleich::ZurueckholenClick(int spalte)
@@ -165,6 +166,13 @@ void Angebotsvergleich::ZurueckholenClick(int spalte)
 void Angebotsvergleich::LeerenClick(int spalte)
 {
     m_spalten[static_cast<size_t>(spalte)].reset();
+    tabelleZeigen();
+    emit spaltenGeaendert();
+}
+
+void Angebotsvergleich::setzeSpalten(const Angebotsspalten& spalten)
+{
+    m_spalten = spalten;
     tabelleZeigen();
 }
 

@@ -7,7 +7,8 @@
 // the figures of its own calculation until it is replaced. The table and its
 // clipboard forms come from the engine; the window shows them. Modeless,
 // created hidden at start and kept until the program ends, so its columns
-// live as long as the program; nothing is saved.
+// live as long as the program; a work file keeps their inputs
+// (engine/Arbeitsdatei.h).
 #pragma once
 
 #include "engine/Angebot.h"
@@ -50,7 +51,14 @@ public:
     void Zeigen(const QWidget* hauptfenster = nullptr);
 
     const Angebotsspalten& spalten() const { return m_spalten; }
+    // Puts the offers of a file in place of the columns, and shows them.
+    void setzeSpalten(const Angebotsspalten& spalten);
 
+signals:
+    // A column was filled or emptied by the user.
+    void spaltenGeaendert();
+
+public:
     // Handlers of the column buttons and of "Kopieren".
     void UebernehmenClick(int spalte);
     void ZurueckholenClick(int spalte);

@@ -56,6 +56,7 @@ Ausblickseite::Ausblickseite(QWidget* eltern) : QWidget(eltern), m_ui(std::make_
     for (QLineEdit* feld : {m_ui->Anschlusszinsfeld, m_ui->Anschlusstilgungsfeld})
         feld->installEventFilter(this);
     connect(m_ui->VergleichKnopf, &QPushButton::clicked, this, &Ausblickseite::vergleichGewuenscht);
+    connect(m_ui->PlanKnopf, &QPushButton::clicked, this, &Ausblickseite::planGewuenscht);
 }
 
 Ausblickseite::~Ausblickseite() = default;

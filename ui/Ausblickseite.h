@@ -68,6 +68,8 @@ signals:
     void vorgabenGeaendert();
     // "Angebote vergleichen …" was pressed.
     void vergleichGewuenscht();
+    // "Finanzierungsplan …" was pressed.
+    void planGewuenscht();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

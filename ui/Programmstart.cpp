@@ -5,15 +5,21 @@
 #include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "ui/Angebotsvergleich.h"
+#include "ui/Finanzierungsplanfenster.h"
 #include "ui/Info.h"
 #include "ui/Tarvilunit.h"
 #include "ui/ehfunit.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+Bedarfsfenster::~Bedarfsfenster() = default;
 
 Programmfenster::Programmfenster() = default;
 Programmfenster::Programmfenster(Programmfenster&&) noexcept = default;
@@ -22,14 +28,22 @@ Programmfenster& Programmfenster::operator=(Programmfenster&&) noexcept = defaul
 Programmfenster::~Programmfenster()
 {
     // The helper windows go before the main window that uses them.
-    if (RechnerForm)
+    if (RechnerForm) {
         RechnerForm->setHelferfenster({});
+        RechnerForm->setPlanzugang({});
+    }
+    Bedarf.reset();
     Vergleich.reset();
     ZulageForm.reset();
     VorSchauForm.reset();
     DF.reset();
     InfoForm.reset();
     RechnerForm.reset();
+}
+
+Finanzierungsplanfenster* Programmfenster::Plan() const
+{
+    return Bedarf ? Bedarf->Plan.get() : nullptr;
 }
 
 Programmfenster ProgrammStarten(QApplication& app)
@@ -73,12 +87,74 @@ Programmfenster ProgrammStarten(QApplication& app)
         [rechner] { return rechner->bestaetigtesAngebot(); },
         [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); });
 
+    // A filled or emptied column is a change of the work in a file.
+    QObject::connect(fenster.Vergleich.get(), &Angebotsvergleich::spaltenGeaendert, rechner,
+                     &TRechnerForm::ZustandGeaendert);
+
     Helferfenster helfer;
     helfer.InfoForm = fenster.InfoForm.get();
     helfer.ZulageForm = fenster.ZulageForm.get();
     helfer.DF = fenster.DF.get();
     helfer.VorSchauForm = fenster.VorSchauForm.get();
     helfer.Vergleich = fenster.Vergleich.get();
+    // The financing plan is made when it is first opened and kept from then on.
+    fenster.Bedarf = std::make_unique<Bedarfsfenster>();
+    Bedarfsfenster* bedarf = fenster.Bedarf.get();
+    TVorSchauForm* vorschau = fenster.VorSchauForm.get();
+    helfer.PlanOeffnen = [bedarf, rechner, vorschau] {
+        if (!bedarf->Plan) {
+            bedarf->Plan = std::make_unique<Finanzierungsplanfenster>();
+            bedarf->Plan->setHauptfenster(
+                [rechner] { return rechner->bestaetigtesAngebot(); },
+                [rechner] { return rechner->aktuellesAngebot().Eingaben; },
+                [rechner](const Angebotseingaben& e) { rechner->AngebotEinsetzen(e); }, rechner);
+            bedarf->Plan->setVorschau(vorschau);
+            bedarf->Plan->setPlan(std::exchange(bedarf->Vorrat, {}));
+        }
+        bedarf->Plan->Zeigen();
+    };
+    // A work file reads and writes the plan's parts: those of its window
+    // once it is made, until then those kept for it.
+    rechner->setPlanzugang({[bedarf] { return bedarf->Plan ? bedarf->Plan->plan() : bedarf->Vorrat; },
+                            [bedarf](const Finanzierungsplan& plan) {
+                                if (bedarf->Plan)
+                                    bedarf->Plan->setPlan(plan);
+                                else
+                                    bedarf->Vorrat = plan;
+                            }});
     fenster.RechnerForm->setHelferfenster(helfer);
     return fenster;
+}
+
+Befehlszeile BefehlszeileLesen(const QStringList& argumente)
+{
+    QCommandLineParser leser;
+    leser.setApplicationDescription(u"Zinsolt berechnet Annuitätendarlehen Monat für Monat."_s);
+    const QCommandLineOption hilfe({u"h"_s, u"help"_s}, u"Zeigt diese Hilfe."_s);
+    leser.addOption(hilfe);
+    leser.addPositionalArgument(
+        u"DATEI"_s, u"Eine Zinsolt-Datei (*.zinsolt), die beim Start geöffnet wird."_s, u"[DATEI]"_s);
+    Befehlszeile zeile;
+    const QString aufruf = u"Aufruf: zinsolt [DATEI]\n"_s;
+    if (!leser.parse(argumente)) {
+        zeile.beenden = true;
+        zeile.ergebnis = 1;
+        zeile.ausgabe = leser.errorText() + u'\n' + aufruf;
+        return zeile;
+    }
+    if (leser.isSet(hilfe)) {
+        zeile.beenden = true;
+        zeile.ausgabe = leser.helpText();
+        return zeile;
+    }
+    const QStringList dateien = leser.positionalArguments();
+    if (dateien.size() > 1) {
+        zeile.beenden = true;
+        zeile.ergebnis = 1;
+        zeile.ausgabe = u"Zinsolt öffnet eine Datei, nicht mehrere.\n"_s + aufruf;
+        return zeile;
+    }
+    if (!dateien.isEmpty())
+        zeile.datei = dateien.constFirst();
+    return zeile;
 }

@@ -4,6 +4,7 @@
 #include "ui/Tarvilunit.h"
 #include "ui_Tarvilunit.h"
 
+#include "engine/Arbeitsdatei.h"
 #include "engine/Ausblick.h"
 #include "report/TarvilDrucken.h"
 #include "teile/Abbau.h"
@@ -95,6 +96,7 @@ TRechnerForm::TRechnerForm(QWidget* parent) : QMainWindow(parent), m_ui(std::mak
     richteSondertilgungEin();
     richteAussetzungEin();
     richteAusblickEin();
+    richteDateiEin();
     Zugangsnamen();
     FormCreate();
 

@@ -20,14 +20,18 @@
 //   Tarvilunit_Detail.cpp         month detail panel (TB1Change)
 //   Tarvilunit_Sonder.cpp         special repayments
 //   Tarvilunit_Aussetzung.cpp     repayment suspensions
+//   Tarvilunit_Datei.cpp          the menu "Datei": opening and saving the work as a file
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class RechnerForm;
@@ -51,6 +55,10 @@ class TZulageForm;
 class Angebotsvergleich;
 struct Angebot;
 struct Angebotseingaben;
+struct Arbeitsstand;
+struct Finanzierungsplan;
+struct Planbausteineingaben;
+class QCloseEvent;
 struct Anschlussvorgaben;
 struct Vorgabetexte;
 
@@ -60,6 +68,8 @@ struct Helferfenster
 {
     TZulageForm* ZulageForm = nullptr;
     Angebotsvergleich* Vergleich = nullptr; // "Angebotsvergleich"
+    // Opens the window "Finanzierungsplan", which is made the first time.
+    std::function<void()> PlanOeffnen = {};
     TInfoForm* InfoForm = nullptr;
     TDF* DF = nullptr;                     // the report
     TVorSchauForm* VorSchauForm = nullptr; // its print preview
@@ -157,12 +167,40 @@ public:
     std::optional<Angebot> bestaetigtesAngebot();            // the same once the input is finished, else none
     void AngebotEinsetzen(const Angebotseingaben& eingaben); // puts an offer back and calculates it
     void VergleichZeigen();                                  // F3 and "Angebote vergleichen …"
+    void PlanZeigen();                                       // F4 and "Finanzierungsplan …"
+
+    // The work as a file (engine/Arbeitsdatei.h): the menu "Datei".
+    void Oeffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    // Opens the file at `pfad` (from the menu or the command line): true
+    // when every window shows its state. Otherwise the message box has
+    // been shown and closed, and every window keeps its state.
+    bool DateiOeffnen(const QString& pfad);
+    // Saves the work as `pfad`; false, after the message box, when it was
+    // not written (the old file then stays as it was).
+    bool DateiSpeichern(const QString& pfad);
+    Arbeitsstand arbeitsstand() const;               // what a file would hold now
+    const QString& datei() const { return m_datei; } // the file in use; empty before any
+    bool geaendert() const;                          // the work differs from the file in use
+    void ZustandGeaendert();                         // the caption follows the work
+
+    // The parts of the financing plan as its window holds them; while no
+    // window is wired, the main window keeps the parts of a file it opened
+    // and saves them again.
+    struct Planzugang
+    {
+        std::function<Finanzierungsplan()> holen;
+        std::function<void(const Finanzierungsplan&)> einsetzen;
+    };
+    void setPlanzugang(Planzugang zugang);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls with their designed places, captions and tab order come
@@ -236,4 +274,14 @@ private:
     void AusstehendesZeichnen(); // paint what the window has queued, now
     // -- Suspensions
     QButtonGroup* m_aussetzungsArt = nullptr; // RadioButton1..4
+    // -- Files
+    void richteDateiEin();
+    QString m_datei;           // the file in use
+    std::string m_gespeichert; // the text of that file, as written or as the opened state writes it
+    Planzugang m_planzugang;
+    std::unique_ptr<std::vector<Planbausteineingaben>> m_planteile; // a file's plan while no window holds it
+    bool AenderungenKlaeren();            // asks about unsaved changes; false: the user cancels
+    QString DateiWaehlen(bool speichern); // Qt's file dialog; empty when cancelled
+    void ArbeitsstandEinsetzen(const Arbeitsstand& stand);
+    void Dateifehler(const QString& titel, const QString& meldung);
 };

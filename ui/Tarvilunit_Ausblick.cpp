@@ -1,5 +1,5 @@
 // The tab "Effektivzins" and the window's side of the comparison
-// of offers. The outlook follows every calculation and every accepted
+// of offers and of the financing plan. The outlook follows every calculation and every accepted
 // follow-up input. An offer is what the window holds (the field texts, the
 // payout month and year, the marks of the month rows, the follow-up inputs)
 // with the figures of its own calculation; an offer taken back is put into
@@ -28,6 +28,7 @@ void TRechnerForm::richteAusblickEin()
     connect(m_ui->TabSheetAusblick, &Ausblickseite::vorgabenGeaendert, this, &TRechnerForm::AusblickZeigen);
     connect(m_ui->TabSheetAusblick, &Ausblickseite::vergleichGewuenscht, this,
             &TRechnerForm::VergleichZeigen);
+    connect(m_ui->TabSheetAusblick, &Ausblickseite::planGewuenscht, this, &TRechnerForm::PlanZeigen);
 
     // F3 opens the comparison; the designed menu stays as it is.
     auto* vergleich = new QAction(this);
@@ -35,11 +36,20 @@ void TRechnerForm::richteAusblickEin()
     vergleich->setShortcut(QKeySequence(Qt::Key_F3));
     connect(vergleich, &QAction::triggered, this, &TRechnerForm::VergleichZeigen);
     addAction(vergleich);
+
+    // F4 opens the financing plan.
+    auto* plan = new QAction(this);
+    plan->setObjectName(u"Finanzierungsplan1"_s);
+    plan->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(plan, &QAction::triggered, this, &TRechnerForm::PlanZeigen);
+    addAction(plan);
 }
 
 void TRechnerForm::AusblickZeigen()
 {
     m_ui->TabSheetAusblick->zeigen(Berechnung);
+    // Every calculation and every follow-up input passes here.
+    ZustandGeaendert();
 }
 
 Anschlussvorgaben TRechnerForm::anschlussvorgaben() const
@@ -87,4 +97,10 @@ void TRechnerForm::VergleichZeigen()
 {
     if (m_helfer.Vergleich)
         m_helfer.Vergleich->Zeigen(this);
+}
+
+void TRechnerForm::PlanZeigen()
+{
+    if (m_helfer.PlanOeffnen)
+        m_helfer.PlanOeffnen();
 }

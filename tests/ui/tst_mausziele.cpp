@@ -24,6 +24,7 @@
 #include <QList>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitterHandle>
 #include <QStringList>
@@ -74,6 +75,19 @@ QList<Fensterzeile> Fensterliste()
         {"Info", "InfoForm", [](TRechnerForm* f) { Steuer<QAction>(f, "ber1")->trigger(); }, {u"Image2"_s}},
         {"Angebotsvergleich", "Angebotsvergleich",
          [](TRechnerForm* f) { QTest::keyClick(f->windowHandle(), Qt::Key_F3); }},
+        {"Finanzierungsplan", "Finanzierungsplan",
+         [](TRechnerForm* f) { QTest::keyClick(f->windowHandle(), Qt::Key_F4); }},
+        // The dialog of a promotional loan, from the plan's button.
+        {"Förderdarlehen", "Foerderdialog",
+         [](TRechnerForm* f) {
+             QTest::keyClick(f->windowHandle(), Qt::Key_F4);
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (w->objectName() == u"Finanzierungsplan"_s) {
+                     QVERIFY(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+                     ModalfensterAnkuendigen();
+                     Klicke(Steuer<QPushButton>(w, "FoerderHinzufuegen"));
+                 }
+         }},
     };
 }
 
@@ -223,15 +237,20 @@ QStringList MauszieleTest::pruefen(QWidget* fenster, const QStringList& klickbar
     }
 
     // The offscreen platform hands the pointer to the window shown first
-    // that holds the point, whichever lies on top: the main window steps
-    // aside while another window is pointed at, and comes back after.
-    const QPoint ort = m_f->pos();
-    if (fenster != m_f && m_f->frameGeometry().intersects(fenster->frameGeometry())) {
-        m_f->move(ort.x(), fenster->frameGeometry().bottom() + 100);
-        if (!QTest::qWaitFor(
-                [&] { return !m_f->windowHandle()->geometry().intersects(fenster->frameGeometry()); }))
-            probleme << u"Das Hauptfenster geht nicht beiseite"_s;
-    }
+    // that holds the point, whichever lies on top: the windows below it (the
+    // main window, and the window a dialog was opened from) step aside while
+    // another window is pointed at, and come back after.
+    QList<std::pair<QWidget*, QPoint>> beiseite;
+    for (QWidget* anderes : QApplication::topLevelWidgets())
+        if (anderes != fenster && anderes->isVisible() && anderes->windowHandle() &&
+            anderes->frameGeometry().intersects(fenster->frameGeometry())) {
+            beiseite.append({anderes, anderes->pos()});
+            anderes->move(anderes->x(), fenster->frameGeometry().bottom() + 100);
+            if (!QTest::qWaitFor([&] {
+                    return !anderes->windowHandle()->geometry().intersects(fenster->frameGeometry());
+                }))
+                probleme << u"%1 geht nicht beiseite"_s.arg(Name(anderes));
+        }
 
     // The pointer resting on each shows its hint, or none; a disabled
     // control too.
@@ -243,10 +262,12 @@ QStringList MauszieleTest::pruefen(QWidget* fenster, const QStringList& klickbar
         else if (!QTest::qWaitFor([&] { return memo() == erwartet; }, 500))
             probleme << u"Über %1 zeigt \"Hinweise\" \"%2\" statt \"%3\""_s.arg(Name(w), memo(), erwartet);
     }
-    if (m_f->pos() != ort) {
-        m_f->move(ort);
-        if (!QTest::qWaitFor([&] { return m_f->windowHandle()->framePosition() == ort; }))
-            probleme << u"Das Hauptfenster kehrt nicht zurück"_s;
+    for (const auto& platz : std::as_const(beiseite)) {
+        QWidget* anderes = platz.first;
+        const QPoint ort = platz.second;
+        anderes->move(ort);
+        if (!QTest::qWaitFor([anderes, ort] { return anderes->windowHandle()->framePosition() == ort; }))
+            probleme << u"%1 kehrt nicht zurück"_s.arg(Name(anderes));
     }
     return probleme;
 }

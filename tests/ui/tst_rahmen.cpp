@@ -310,7 +310,10 @@ void RahmenTest::menue()
         QCOMPARE(leiste[i], e.menue->menuAction());
         QCOMPARE(e.menue->objectName(), e.menueName);
         QCOMPARE(e.menue->title(), e.menueText);
-        QCOMPARE(e.menue->actions(), QList<QAction*>{e.aktion});
+        // The designed command is each menu's last; "Datei" has the file
+        // commands and a separator before it (tests/ui/tst_datei.cpp).
+        QCOMPARE(e.menue->actions().constLast(), e.aktion);
+        QCOMPARE(e.menue->actions().size(), i == 0 ? 5 : 1);
         QCOMPARE(e.aktion->objectName(), e.aktionName);
         QCOMPARE(e.aktion->text(), e.aktionText);
         QCOMPARE(e.aktion->shortcut(), e.taste);

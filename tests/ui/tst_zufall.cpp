@@ -15,6 +15,9 @@
 // panel after a click on the picture and hides it after a click on the
 // panel. Each fixed seed of the default length reaches all these controls.
 //
+// Every 250 events the work is saved as a file and opened again: the
+// record holds the same bits and the summary the same texts.
+//
 // ZINSOLT_ZUFALL_EREIGNISSE sets the number of events of each seed (default
 // 2500), ZINSOLT_ZUFALL_SAAT runs one given seed alone.
 #include "Modalwache.h"
@@ -24,6 +27,7 @@
 #include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "teile/Zahltexte.h"
+#include "tests/engine/GleicheBits.h"
 #include "ui/BalkenStreifen.h"
 #include "ui/Info.h"
 #include "ui/Programmstart.h"
@@ -50,11 +54,13 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +181,8 @@ private:
     };
     QList<Beiseite> m_beiseite;
     Erreicht m_erreicht;
+    QTemporaryDir m_ordner;
+    int m_rundreisen = 0;
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
     bool muenze() { return wuerfel(2) == 0; }
@@ -191,6 +199,7 @@ private:
     void bericht();
     void ueber();
     void ausruhen();
+    void rundreise();
     void nachVorn(QWidget* fenster);
 
     void modalesBeantworten();
@@ -255,6 +264,7 @@ void ZufallTest::zufallsereignisse()
     QFETCH(unsigned, saat);
     m_zufall.seed(saat);
     m_antworten = 0;
+    m_rundreisen = 0;
     m_erreicht = {};
     m_fehler.clear();
     bool gegeben = false;
@@ -265,12 +275,17 @@ void ZufallTest::zufallsereignisse()
     for (int i = 0; i < anzahl; ++i) {
         ereignis();
         ausruhen();
+        if (i % 250 == 249) {
+            rundreise();
+            ausruhen();
+        }
         pruefen();
         if (QTest::currentTestFailed()) {
             qWarning("Saat %u, Ereignis %d: %s", saat, i, qPrintable(m_letztesEreignis));
             return;
         }
     }
+    qInfo("Saat %u: %d Rundreisen durch eine Datei", saat, m_rundreisen);
     const Erreicht& e = m_erreicht;
     qInfo("Saat %u: %d Ereignisse, %d Dialoge beantwortet; Vorschau %d (Seite %d, Zoom %d, geschlossen %d, "
           "Druckdialog %d), Info %d (Bild %d, Panel %d, Okay %d)",
@@ -507,6 +522,42 @@ void ZufallTest::ausruhen()
     }
 }
 
+void ZufallTest::rundreise()
+{
+    m_letztesEreignis = u"Speichern und Öffnen"_s;
+    const QString pfad = m_ordner.filePath(u"zufall.zinsolt"_s);
+    // Saving leaves a field being typed into; a value its check rejects is
+    // answered and nothing is saved. The user then empties the field (the
+    // payout rate takes 100) and saves again. A loan amount beyond its
+    // bounds that a calculator button put into its field unchecked is
+    // refused with its field's bounds, and nothing is saved either.
+    if (!m_f->DateiSpeichern(pfad)) {
+        ausruhen();
+        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!feld)
+            return;
+        feld->setText(feld->objectName() == u"Edit9"_s ? u"100"_s : QString());
+        if (!m_f->DateiSpeichern(pfad))
+            return;
+    }
+    ausruhen();
+    auto vorher = std::make_unique<TBerechnung>();
+    *vorher = Berechnung;
+    QStringList zusammenfassung;
+    for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
+        zusammenfassung << Steuer<QLabel>(m_f, name)->text();
+    QVERIFY2(m_f->DateiOeffnen(pfad), "the file just saved does not open");
+    ausruhen();
+    ++m_rundreisen;
+    const std::string unterschied = ErsterUnterschied(*vorher, Berechnung);
+    QVERIFY2(unterschied.empty(), ("the record differs after saving and opening: " + unterschied).c_str());
+    QStringList danach;
+    for (const char* name : {"Label34", "Label20", "Label32", "Label33", "Label24", "Label73", "Label76"})
+        danach << Steuer<QLabel>(m_f, name)->text();
+    QCOMPARE(danach, zusammenfassung);
+    QVERIFY(!m_f->geaendert());
+}
+
 void ZufallTest::nachVorn(QWidget* fenster)
 {
     // The offscreen platform knows no stacking of windows: a click goes to
@@ -514,6 +565,10 @@ void ZufallTest::nachVorn(QWidget* fenster)
     // front is therefore the one at its place, and the others of the program
     // that lie over it step out of its way (a maximised one as a normal
     // window) until they come forward again.
+    // An open list (a combo box's popup) closes first, as a click beside it
+    // closes it without reaching what lies below.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     bool bewegt = false;
     bool zustand = false;
     for (qsizetype i = 0; i < m_beiseite.size(); ++i)
