@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -73,6 +75,11 @@ Angebotsvergleich::Angebotsvergleich(QWidget* parent)
         connect(k.zurueckholen, &QPushButton::clicked, this, [this, s] { ZurueckholenClick(s); });
         connect(k.leeren, &QPushButton::clicked, this, [this, s] { LeerenClick(s); });
     }
+    // A column's header takes Alt and its letter to the column's first
+    // button, and only there: a label would press a button it is the buddy
+    // of, and so store the main window's calculation with one key.
+    for (QLabel* kopf : {u.LabelAngebotA, u.LabelAngebotB, u.LabelAngebotC})
+        kopf->installEventFilter(this);
     connect(m_ui->Kopieren, &QPushButton::clicked, this, &Angebotsvergleich::KopierenClick);
     // Hiding keeps the columns; Escape and the close box hide it as well.
     connect(m_ui->Schliessen, &QPushButton::clicked, this, &QWidget::hide);
@@ -88,6 +95,17 @@ Angebotsvergleich::Angebotsvergleich(QWidget* parent)
 }
 
 Angebotsvergleich::~Angebotsvergleich() = default;
+
+bool Angebotsvergleich::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* kopf = qobject_cast<QLabel*>(watched); kopf && kopf->buddy()) {
+            kopf->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void Angebotsvergleich::setHauptfenster(Holen holen, Einsetzen einsetzen)
 {

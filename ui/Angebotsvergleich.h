@@ -65,6 +65,9 @@ public:
     void LeerenClick(int spalte);
     void KopierenClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The cells of one row and the buttons of one column, from the form.
     using Zeilenzellen = std::array<QLabel*, AngeboteAnzahl>;

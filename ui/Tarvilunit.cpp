@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -267,14 +268,34 @@ void TRechnerForm::showEvent(QShowEvent* event)
 {
     // The window opens centred on the screen. Its frame is known once the
     // window system's window exists, which it does by now. On a screen
-    // smaller than the fixed window its top left corner stays on the free
-    // area: the menu bar and the captions can be reached, the rest lies
-    // beyond the right or lower edge.
+    // smaller than the fixed window the client area goes into a scroll area
+    // and the window takes the free area, its menu bar at the top.
     if (!m_gezeigt && !event->spontaneous()) {
         m_gezeigt = true;
+        clientflaecheRollbar();
         BildschirmMitte(this);
     }
     QMainWindow::showEvent(event);
+}
+
+void TRechnerForm::clientflaecheRollbar()
+{
+    const QRect frei = FreieFlaeche(this);
+    const QSize aussen = frameGeometry().size();
+    if (frei.isEmpty() || centralWidget() != m_ui->Clientflaeche ||
+        (aussen.width() <= frei.width() && aussen.height() <= frei.height()))
+        return;
+    // The client area keeps its designed size inside; the window may now be
+    // smaller than it, never larger.
+    auto* rollbereich = new QScrollArea(this);
+    rollbereich->setObjectName(u"Rollbereich"_s);
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    // The Tab key passes it by; it scrolls to the control that takes the focus.
+    rollbereich->setFocusPolicy(Qt::NoFocus);
+    rollbereich->setWidget(takeCentralWidget());
+    setCentralWidget(rollbereich);
+    setMinimumSize(1, 1);
+    setMaximumSize(ClientBreite, m_entwurfsHoehe);
 }
 
 void TRechnerForm::Beenden1Click()

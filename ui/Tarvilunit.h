@@ -236,6 +236,8 @@ private:
     void richteErgebnisseEin();
     void richteSondertilgungEin();
     void richteAussetzungEin();
+    // On a screen smaller than the window: the client area in a scroll area.
+    void clientflaecheRollbar();
     void richteAusblickEin();
     void Zugangsnamen(); // names for screen readers where the caption gives none
 

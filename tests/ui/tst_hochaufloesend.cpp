@@ -126,12 +126,21 @@ void HochaufloesendTest::druckerGlyphInVollerAufloesung()
 void HochaufloesendTest::fensterBeginntAufDemBildschirm()
 {
     // The screen of 800 x 600 pixels holds 400 x 300 window pixels, less
-    // than the fixed window: it opens at the top left of the free area,
-    // its menu bar and captions on the screen, not centred off it.
+    // than the fixed window: it lies on the free area with its menu bar, and
+    // its client area keeps its designed size in a scroll area, so that a
+    // click reaches the controls at its far right and bottom too.
     const QRect frei = m_f->screen()->availableGeometry();
-    QVERIFY(frei.width() < m_f->frameGeometry().width());
-    QVERIFY(frei.height() < m_f->frameGeometry().height());
+    QVERIFY2(frei.contains(m_f->frameGeometry()), "Hauptfenster");
     QCOMPARE(m_f->frameGeometry().topLeft(), frei.topLeft());
+    auto* rollbereich = Steuer<QScrollArea>(m_f, "Rollbereich");
+    QCOMPARE(Steuer<QWidget>(m_f, "Clientflaeche")->size(), QSize(790, 533));
+    QVERIFY(rollbereich->horizontalScrollBar()->isVisible());
+    QVERIFY(rollbereich->verticalScrollBar()->isVisible());
+    auto* einfuegen = Steuer<QPushButton>(m_f, "Button7");
+    rollbereich->ensureWidgetVisible(einfuegen);
+    QVERIFY(rollbereich->viewport()->rect().contains(
+        QRect(einfuegen->mapTo(rollbereich->viewport(), QPoint(0, 0)), einfuegen->size())));
+    QCOMPARE(WidgetAmPunkt(einfuegen), einfuegen);
 }
 
 void HochaufloesendTest::nebenfensterAufDemBildschirm()

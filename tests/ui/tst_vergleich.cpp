@@ -567,11 +567,15 @@ void VergleichTest::tasten()
     for (int s = 0; s < AngeboteAnzahl; ++s)
         for (const char* art : {"Uebernehmen", "Zurueckholen", "Leeren"})
             QVERIFY2(!knopf(art, s)->text().contains(u'&'), art);
-    // Alt+B goes to column B, Alt+A to column A.
+    // Alt+B goes to column B, Alt+A to column A, and presses nothing there:
+    // the empty column B stays empty, the filled column A asks nothing.
     QTest::keyClick(m_v, Qt::Key_B, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), knopf("Uebernehmen", 1));
     QTest::keyClick(m_v, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), knopf("Uebernehmen", 0));
+    QTest::qWait(300); // longer than a button's animated click
+    QVERIFY(!knopf("Zurueckholen", 1)->isEnabled());
+    QVERIFY(knopf("Zurueckholen", 0)->isEnabled());
     // The main window stays usable beside it; Escape hides the comparison.
     QVERIFY(!m_v->isModal());
     QVERIFY(m_f->isEnabled());
