@@ -328,8 +328,8 @@ void Plandiagramm::achsenSetzen()
     };
     wertachse(m_links, m_hoechsteSchuld);
     wertachse(m_rechts, m_hoechsteBelastung);
-    // An empty plan shows an empty chart, without marks.
+    // An empty plan shows an empty chart: no axis lines, ticks or marks.
     for (QCategoryAxis* a : {m_unten, m_links, m_rechts})
-        if (a->labelsVisible() != (m_monate > 0))
-            a->setLabelsVisible(m_monate > 0);
+        if (a->isVisible() != (m_monate > 0))
+            a->setVisible(m_monate > 0);
 }

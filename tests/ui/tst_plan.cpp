@@ -265,6 +265,14 @@ void PlanTest::erstBeimOeffnen()
         QVERIFY2(!knopf(name)->isEnabled(), name);
     QCOMPARE(bausteine()->rowCount(), 0);
     QCOMPARE(bausteine()->columnCount(), BausteinspaltenAnzahl);
+    // Its chart is empty: no axis draws a line, a tick or a mark until a part is there.
+    auto* diagramm = Steuer<Plandiagramm>(m_p, "Diagramm");
+    const auto achsen = {diagramm->achseUnten(), diagramm->achseLinks(), diagramm->achseRechts()};
+    for (QCategoryAxis* achse : achsen)
+        QVERIFY(!achse->isVisible());
+    Klicke(knopf("Uebernehmen"));
+    for (QCategoryAxis* achse : achsen)
+        QVERIFY(achse->isVisible() && achse->isLineVisible() && achse->labelsVisible());
 }
 
 void PlanTest::warentestBeispiel()
