@@ -259,4 +259,10 @@ void TRechnerForm::closeEvent(QCloseEvent* event)
         return;
     }
     QMainWindow::closeEvent(event);
+    // The program ends with its main window: the windows opened beside it
+    // (the comparison, the financing plan) close with it. Left open, they
+    // would keep the event loop running on work that was just discarded.
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster != this && fenster->isVisible())
+            fenster->close();
 }

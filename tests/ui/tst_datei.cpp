@@ -13,6 +13,7 @@
 #include "teile/SpinEdit.h"
 #include "tests/engine/GleicheBits.h"
 #include "ui/Angebotsvergleich.h"
+#include "ui/Finanzierungsplanfenster.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
 
@@ -167,6 +168,7 @@ private slots:
     void frageBeimSchliessen_data();
     void frageBeimSchliessen();
     void frageBeimOeffnen();
+    void beendenSchliesstAlleFenster();
     void ohneDateiKeineFrage();
     void feldInArbeitZaehlt();
     void schlechteDateiAendertNichts_data();
@@ -414,6 +416,36 @@ void DateiTest::frageBeimOeffnen()
     Steuer<QAction>(m_f, "Oeffnen1")->trigger();
     QCOMPARE(feld("Edit3")->text(), u"6,80 %"_s);
     QCOMPARE(m_f->windowTitle(), u"Zinsolt – eins.zinsolt"_s);
+}
+
+// The program ends with its main window: the comparison and the plan,
+// opened beside it, close with it, so that no window is left to keep Qt's
+// event loop running (it ends when the last window closes); cancelled,
+// every window stays.
+void DateiTest::beendenSchliesstAlleFenster()
+{
+    beispielstand();
+    QVERIFY(m_f->DateiSpeichern(pfad(u"b.zinsolt"_s)));
+    feld("Edit3")->setText(u"5,00 %"_s);
+    m_f->Button2Click();
+    for (const Qt::Key taste : {Qt::Key_F3, Qt::Key_F4}) {
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        QVERIFY(m_programm.Vergleich.gemacht());
+        m_f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_f));
+    }
+    QVERIFY(m_programm.Vergleich->isVisible());
+    QVERIFY(m_programm.Plan() && m_programm.Plan()->isVisible());
+
+    QString frage;
+    BoxBeantworten(&frage, QMessageBox::Cancel);
+    Steuer<QAction>(m_f, "Beenden1")->trigger();
+    QVERIFY(m_f->isVisible() && m_programm.Vergleich->isVisible() && m_programm.Plan()->isVisible());
+
+    BoxBeantworten(&frage, QMessageBox::Discard);
+    Steuer<QAction>(m_f, "Beenden1")->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + u' ' + w->windowTitle()));
 }
 
 void DateiTest::ohneDateiKeineFrage()
