@@ -37,3 +37,15 @@ option(ZINSOLT_WERROR "Treat warnings as errors" OFF)
 if(ZINSOLT_WERROR)
     target_compile_options(zinsolt_options INTERFACE -Werror)
 endif()
+
+# LLVM's linker where the compiler finds it (Debian's lld): it links the
+# many test programs, each with the libraries' debug information, about three
+# times as fast as the default linker. ZINSOLT_LLD=OFF keeps the default one.
+option(ZINSOLT_LLD "Link with lld where the compiler can use it" ON)
+if(ZINSOLT_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld ZINSOLT_HAT_LLD)
+    if(ZINSOLT_HAT_LLD)
+        target_link_options(zinsolt_options INTERFACE -fuse-ld=lld)
+    endif()
+endif()

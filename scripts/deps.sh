@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    # LLVM's linker, for the many test programs (cmake/ZinsoltOptions.cmake)
+    lld
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev
     # CUPS's own answer to a print job, which Qt does not pass on
