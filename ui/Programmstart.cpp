@@ -127,6 +127,12 @@ Programmfenster ProgrammStarten(QApplication& app)
         }
         bedarf->Plan->Zeigen();
     };
+    helfer.NebenfensterSchliessen = [vergleich = fenster.Vergleich.zugang(), bedarf] {
+        if (Angebotsvergleich* v = vergleich(false))
+            v->close();
+        if (bedarf->Plan)
+            bedarf->Plan->close();
+    };
     // A work file reads and writes the plan's parts: those of its window
     // once it is made, until then those kept for it.
     rechner->setPlanzugang({[bedarf] { return bedarf->Plan ? bedarf->Plan->plan() : bedarf->Vorrat; },

@@ -91,6 +91,8 @@ struct Helferfenster
     Fensterzugang<Angebotsvergleich> Vergleich{}; // "Angebotsvergleich"
     // Opens the window "Finanzierungsplan", which is made the first time.
     std::function<void()> PlanOeffnen = {};
+    // Closes the windows made beside the main window, when it closes.
+    std::function<void()> NebenfensterSchliessen = {};
     Fensterzugang<TInfoForm> InfoForm{};
     Fensterzugang<TDF> DF{};                     // the report
     Fensterzugang<TVorSchauForm> VorSchauForm{}; // its print preview

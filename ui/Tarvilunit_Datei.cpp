@@ -262,7 +262,6 @@ void TRechnerForm::closeEvent(QCloseEvent* event)
     // The program ends with its main window: the windows opened beside it
     // (the comparison, the financing plan) close with it. Left open, they
     // would keep the event loop running on work that was just discarded.
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (fenster != this && fenster->isVisible())
-            fenster->close();
+    if (m_helfer.NebenfensterSchliessen)
+        m_helfer.NebenfensterSchliessen();
 }
