@@ -1,5 +1,6 @@
 #include "engine/Angebot.h"
 
+#include "engine/Centwert.h"
 #include "engine/Extended.h"
 #include "engine/Tabellenzelle.h"
 #include "engine/moduletx.h"
@@ -13,27 +14,6 @@
 #include <utility>
 
 namespace {
-
-Extended E(double v)
-{
-    return static_cast<Extended>(v);
-}
-
-// Rounded to a double, then to whole cents, as the engine stores a figure.
-double Cent(Extended e)
-{
-    return Runden2(static_cast<double>(e));
-}
-
-std::string Prozent(double v)
-{
-    return FormatZahl(v) + " %";
-}
-
-std::string Jahre(int n)
-{
-    return std::to_string(n) + (n == 1 ? " Jahr" : " Jahre");
-}
 
 // Whether the outlook shows the payoff of the loan (its month, the duration,
 // the total interest).
@@ -113,7 +93,7 @@ const char* Zahlformat(Vergleichszeile z)
     return nullptr;
 }
 
-constexpr const char* Spaltenkopf[AngeboteAnzahl] = {"Angebot A", "Angebot B", "Angebot C"};
+constexpr const char* Angebotskopf[AngeboteAnzahl] = {"Angebot A", "Angebot B", "Angebot C"};
 
 Vergleichszeile Zeile(int i)
 {
@@ -232,13 +212,13 @@ std::string Zellentext(Vergleichszeile z, const Angebot& a)
     case Vergleichszeile::Darlehensbetrag:
         return FormatWaehrung(n.Darlehensbetrag);
     case Vergleichszeile::Auszahlungskurs:
-        return Prozent(n.Auszahlungskurs);
+        return ProzentText(n.Auszahlungskurs);
     case Vergleichszeile::Zinsbindung:
-        return Jahre(n.Zinsbindung);
+        return JahreText(n.Zinsbindung);
     case Vergleichszeile::Nominalzins:
-        return Prozent(n.Nominalzins);
+        return ProzentText(n.Nominalzins);
     case Vergleichszeile::Tilgungssatz:
-        return Prozent(n.Tilgungssatz);
+        return ProzentText(n.Tilgungssatz);
     case Vergleichszeile::Monatsrate:
         return FormatWaehrung(n.Monatsrate);
     case Vergleichszeile::Sondertilgungen:
@@ -258,7 +238,7 @@ std::string Zellentext(Vergleichszeile z, const Angebot& a)
         return t.Anschlusszins;
     case Vergleichszeile::Anschlusstilgung:
         // Shown with the follow-up rate, when there is a follow-up.
-        return t.Anschlusszins.empty() ? std::string() : Prozent(n.AnschlussTilgung);
+        return t.Anschlusszins.empty() ? std::string() : ProzentText(n.AnschlussTilgung);
     case Vergleichszeile::Anschlussrate:
         return t.Anschlussrate;
     case Vergleichszeile::Gesamtlaufzeit:
@@ -297,7 +277,7 @@ std::array<bool, AngeboteAnzahl> BesteSpalten(Vergleichszeile z, const Angebotss
 std::string VergleichAlsText(const Angebotsspalten& spalten)
 {
     std::string text;
-    for (const char* kopf : Spaltenkopf)
+    for (const char* kopf : Angebotskopf)
         text.append("\t").append(kopf);
     text += '\n';
     for (int i = 0; i < VergleichszeilenAnzahl; ++i) {
@@ -315,7 +295,7 @@ std::string VergleichAlsText(const Angebotsspalten& spalten)
 std::string VergleichAlsHtml(const Angebotsspalten& spalten)
 {
     std::string html = "<meta charset=\"utf-8\"><table>\n<tr><th></th>";
-    for (const char* kopf : Spaltenkopf)
+    for (const char* kopf : Angebotskopf)
         html.append("<th>").append(kopf).append("</th>");
     html += "</tr>\n";
     for (int i = 0; i < VergleichszeilenAnzahl; ++i) {

@@ -1,5 +1,6 @@
 #include "engine/Ausblick.h"
 
+#include "engine/Centwert.h"
 #include "engine/Extended.h"
 #include "engine/Feldpruefung.h"
 #include "engine/moduletx.h"
@@ -10,18 +11,6 @@
 #include <memory>
 
 namespace {
-
-inline Extended E(double v)
-{
-    return static_cast<Extended>(v);
-}
-
-// The cent value of an expression evaluated in extended precision, as the
-// schedule run takes it: rounded to a double, then to whole cents.
-inline double Cent(Extended e)
-{
-    return Runden2(static_cast<double>(e));
-}
 
 // The discounted payments less the payout, F(u) = sum of D_k u^(k+1) - A,
 // and its derivative, by Horner's scheme.

@@ -14,7 +14,7 @@ static_assert(sizeof(mp_limb_t) == sizeof(uint64_t) && GMP_NUMB_BITS == 64,
 
 namespace {
 
-constexpr mpfr_prec_t Stellen = 64;
+constexpr mpfr_prec_t Mantissenbits = 64;
 
 // The x87 unit's default NaN, as a double.
 constexpr uint64_t NaNBits = 0xfff8000000000000;
@@ -52,12 +52,12 @@ public:
             art = MPFR_NAN_KIND;
             break;
         }
-        mpfr_custom_init_set(x_, e.negativ() ? -art : art, e.exponent(), Stellen, &limb_);
+        mpfr_custom_init_set(x_, e.negativ() ? -art : art, e.exponent(), Mantissenbits, &limb_);
     }
     Sicht() : limb_(0)
     {
-        mpfr_custom_init(&limb_, Stellen);
-        mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, Stellen, &limb_);
+        mpfr_custom_init(&limb_, Mantissenbits);
+        mpfr_custom_init_set(x_, MPFR_ZERO_KIND, 0, Mantissenbits, &limb_);
     }
     Sicht(const Sicht&) = delete;
     Sicht& operator=(const Sicht&) = delete;

@@ -1,5 +1,6 @@
 #include "engine/Finanzierungsplan.h"
 
+#include "engine/Centwert.h"
 #include "engine/Extended.h"
 #include "engine/Tabellenzelle.h"
 #include "engine/VerlaufSchnell.h"
@@ -14,18 +15,6 @@
 #include <utility>
 
 namespace {
-
-inline Extended E(double v)
-{
-    return static_cast<Extended>(v);
-}
-
-// The cent value of an expression evaluated in extended precision, as the
-// schedule run takes it: rounded to a double, then to whole cents.
-inline double Cent(Extended e)
-{
-    return Runden2(static_cast<double>(e));
-}
 
 // A running cent sum, as the schedule run keeps its sums (adding 0 leaves
 // a cent value as it is).
@@ -69,16 +58,6 @@ private:
 int AbsoluterMonat(uint16_t startMonat, uint16_t startJahr)
 {
     return int{startJahr} * 12 + int{startMonat};
-}
-
-std::string Prozent(double v)
-{
-    return FormatZahl(v) + " %";
-}
-
-std::string Jahre(int n)
-{
-    return std::to_string(n) + (n == 1 ? " Jahr" : " Jahre");
 }
 
 bool IstGetilgt(Ausblicksart a)
@@ -558,9 +537,9 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
         case Bausteinspalte::Darlehensbetrag:
             return FormatWaehrung(n.Darlehensbetrag);
         case Bausteinspalte::Sollzins:
-            return Prozent(n.Nominalzins);
+            return ProzentText(n.Nominalzins);
         case Bausteinspalte::Zinsbindung:
-            return Jahre(n.Zinsbindung);
+            return JahreText(n.Zinsbindung);
         case Bausteinspalte::Rate:
             return FormatWaehrung(n.Monatsrate);
         case Bausteinspalte::Restschuld:
@@ -582,9 +561,9 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
     case Bausteinspalte::Darlehensbetrag:
         return FormatWaehrung(n.Darlehensbetrag);
     case Bausteinspalte::Sollzins:
-        return Prozent(n.Sollzins);
+        return ProzentText(n.Sollzins);
     case Bausteinspalte::Zinsbindung:
-        return Jahre(n.Zinsbindung);
+        return JahreText(n.Zinsbindung);
     case Bausteinspalte::Rate: {
         if (n.Plan.empty())
             return {};
@@ -596,7 +575,7 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
     case Bausteinspalte::Restschuld:
         return FormatWaehrung(n.Restschuld);
     case Bausteinspalte::EffektiverJahreszins:
-        return n.EffektivzinsBekannt ? Prozent(static_cast<double>(E(n.EffektiverJahreszins) * 100.0))
+        return n.EffektivzinsBekannt ? ProzentText(static_cast<double>(E(n.EffektiverJahreszins) * 100.0))
                                      : std::string();
     case Bausteinspalte::SchuldenfreiIm:
         if (IstGetilgt(n.Art))
@@ -611,7 +590,8 @@ std::string Bausteinzelle(const Baustein& b, Bausteinspalte s)
 std::string Bausteinhinweis(const Baustein& b)
 {
     if (const auto* a = std::get_if<Angebot>(&b.Darlehen))
-        return a->Zahlen.Berechnet ? "anf. Tilgungssatz " + Prozent(a->Zahlen.Tilgungssatz) : std::string();
+        return a->Zahlen.Berechnet ? "anf. Tilgungssatz " + ProzentText(a->Zahlen.Tilgungssatz)
+                                   : std::string();
     const Foerderzahlen& n = std::get<Foerderdarlehen>(b.Darlehen).Zahlen;
     return n.Berechnet ? "anf. Tilgungssatz " + AnfTilgungssatzText(n) : std::string();
 }
@@ -648,7 +628,7 @@ std::string Planwert(const Planzahlen& z, Planzeile zeile)
     case Planzeile::AuszahlungInsgesamt:
         return FormatWaehrung(z.AuszahlungInsgesamt);
     case Planzeile::Gesamteffektivzins:
-        return z.EffektivzinsBekannt ? Prozent(static_cast<double>(E(z.Gesamteffektivzins) * 100.0))
+        return z.EffektivzinsBekannt ? ProzentText(static_cast<double>(E(z.Gesamteffektivzins) * 100.0))
                                      : std::string();
     case Planzeile::RestschuldInsgesamt:
         return FormatWaehrung(z.RestschuldInsgesamt);

@@ -1,5 +1,6 @@
 #include "engine/Foerderdarlehen.h"
 
+#include "engine/Centwert.h"
 #include "engine/Extended.h"
 #include "engine/moduletx.h"
 
@@ -11,22 +12,10 @@
 
 namespace {
 
-inline Extended E(double v)
-{
-    return static_cast<Extended>(v);
-}
-
-// The cent value of an expression evaluated in extended precision, as the
-// schedule run takes it: rounded to a double, then to whole cents.
-inline double Cent(Extended e)
-{
-    return Runden2(static_cast<double>(e));
-}
-
 constexpr int LaengsteLaufzeit = 35;
 constexpr const char* SollzinsMeldung = "Der Sollzins sollte im Bereich zwischen 0,01 % und 20 % liegen.";
 constexpr int MeisteFreijahre = 5;
-constexpr int LaengsteZinsbindung = 20;
+constexpr int LaengsteFoerderzinsbindung = 20;
 
 // The field of the main window whose formats (and, where they agree, whose
 // bounds and message) a field of the loan shares.
@@ -92,11 +81,12 @@ Jahresgrenzen GrenzenFuer(Foerderfeld f, const Foerdertexte& felder)
         return {0, bis, m + "."};
     }
     case Foerderfeld::Zinsbindung: {
-        const int bis = laufzeit ? std::min(LaengsteZinsbindung, *laufzeit) : LaengsteZinsbindung;
+        const int bis =
+            laufzeit ? std::min(LaengsteFoerderzinsbindung, *laufzeit) : LaengsteFoerderzinsbindung;
         if (bis == 1)
             return {1, 1, "Bei einer Laufzeit von 1 Jahr sollte die Zinsbindung 1 Jahr betragen."};
         std::string m = "Die Zinsbindung sollte im Bereich zwischen 1 und " + JahreText(bis) + " liegen";
-        if (laufzeit && bis < LaengsteZinsbindung)
+        if (laufzeit && bis < LaengsteFoerderzinsbindung)
             m += " (höchstens die Laufzeit)";
         return {1, bis, m + "."};
     }

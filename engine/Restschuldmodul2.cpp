@@ -1,5 +1,6 @@
 #include "engine/Restschuldmodul2.h"
 
+#include "engine/Centwert.h"
 #include "engine/Extended.h"
 #include "engine/VerlaufExakt.h"
 #include "engine/VerlaufSchnell.h"
@@ -17,18 +18,6 @@ const struct MonateStart
 {
     MonateStart() { MonateInitialisieren(Berechnung); }
 } monateStart;
-
-inline Extended E(double v)
-{
-    return static_cast<Extended>(v);
-}
-
-// The cent value of an expression evaluated in extended precision: rounded
-// to a double, then to whole cents.
-inline double Cent(Extended e)
-{
-    return Runden2(static_cast<double>(e));
-}
 
 // An amount or rate the steps can work with: finite and inside the 32-bit
 // range of the whole-number tests and of Runden2.

@@ -64,3 +64,13 @@ std::string HtmlZelle(std::string_view text, const char* zahlformat, bool fett)
     html += "</td>";
     return html;
 }
+
+std::string ProzentText(double v)
+{
+    return FormatZahl(v) + " %";
+}
+
+std::string JahreText(int n)
+{
+    return std::to_string(n) + (n == 1 ? " Jahr" : " Jahre");
+}

@@ -27,3 +27,8 @@ std::optional<Zahlzelle> GezeigteZahl(std::string_view text);
 // units stay in the text, as a format with a text in it is dropped when a
 // spreadsheet reads the table.
 std::string HtmlZelle(std::string_view text, const char* zahlformat = nullptr, bool fett = false);
+
+// The texts of a rate ("3,70 %") and of a number of years ("1 Jahr",
+// "10 Jahre") in the tables of offers and of the financing plan.
+std::string ProzentText(double v);
+std::string JahreText(int n);

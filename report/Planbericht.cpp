@@ -2,6 +2,7 @@
 
 #include "engine/Finanzierungsplan.h"
 #include "engine/Planbild.h"
+#include "report/Berichtsteile.h"
 #include "teile/Planfarben.h"
 #include "teile/Zahltexte.h"
 
@@ -12,43 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Berichtsschrift Arial(double punkt, bool fett = false, bool unterstrichen = false)
-{
-    return {u"Liberation Sans"_s, punkt, fett, unterstrichen};
-}
-
-Berichtselement Beschriftung(const QString& name, double x, double y, const QString& text,
-                             const Berichtsschrift& schrift, Qt::Alignment ausrichtung = Qt::AlignLeft,
-                             double breite = 0, double hoehe = 0)
-{
-    Berichtselement e;
-    e.name = name;
-    e.x = x;
-    e.y = y;
-    e.breite = breite;
-    e.hoehe = hoehe;
-    e.text = text;
-    e.schrift = schrift;
-    e.ausrichtung = ausrichtung;
-    return e;
-}
-
 Berichtselement Kopfzelle(const QString& name, double x, double y, double breite, double hoehe,
                           const QString& text, double punkt)
 {
     Berichtselement e = Beschriftung(name, x, y, text, Arial(punkt), Qt::AlignHCenter, breite, hoehe);
     e.umbrechen = true;
-    return e;
-}
-
-Berichtselement Waagerechte(const QString& name, double x, double y, double breite)
-{
-    Berichtselement e;
-    e.name = name;
-    e.art = Elementart::Waagerechte;
-    e.x = x;
-    e.y = y;
-    e.breite = breite;
     return e;
 }
 
@@ -64,10 +33,7 @@ Berichtselement Zug(const QString& name, Elementart art, std::vector<QPointF> pu
     return e;
 }
 
-// The rules and the cells run across from here.
-constexpr double LinieX = 2.6;
-constexpr double LinieBreite = 272.5;
-constexpr double Abstand = 1.5; // between two columns
+constexpr double Spaltenabstand = 1.5; // between two columns
 
 // A section's caption, underlined as in the schedule report.
 Berichtselement Abschnittstitel(const QString& name, const QString& text)
@@ -84,7 +50,7 @@ QString OhneWaehrung(const std::string& text)
     return t;
 }
 
-Berichtsband Seitenkopf()
+Berichtsband PlanSeitenkopf()
 {
     Berichtsband band{u"PlanKopf"_s, Bandart::Seitenkopf, 16.7, {}};
     band.elemente.push_back(Beschriftung(u"PlanTitel"_s, 0, 1.3, u"Finanzierungsplan"_s,
@@ -96,7 +62,7 @@ Berichtsband Seitenkopf()
     return band;
 }
 
-Berichtsband Seitenfuss()
+Berichtsband PlanSeitenfuss()
 {
     Berichtsband band{u"PlanFuss"_s, Bandart::Seitenfuss, 12.0, {}};
     band.elemente.push_back(Waagerechte(u"PlanFussLinie"_s, LinieX, 2.0, LinieBreite));
@@ -167,7 +133,7 @@ Berichtsband Bausteinband(const Finanzierungsplan& plan)
                                      6.0 + TeilKopf + 0.8 + static_cast<double>(z) * TeilZeile, text,
                                      Arial(8), spalte.ausrichtung, spalte.breite, TeilZeile));
         }
-        x += spalte.breite + Abstand;
+        x += spalte.breite + Spaltenabstand;
     }
     e.push_back(Waagerechte(u"BausteinLinie"_s, LinieX, 6.0 + TeilKopf + 0.3, LinieBreite));
     return band;
@@ -208,7 +174,7 @@ std::vector<double> Phasenbreiten(size_t spalten)
     const size_t teile = spalten - 3;
     breiten[0] = breiten[1] = 28.0;
     breiten[spalten - 1] = 36.0;
-    const double rest = LinieBreite - 28.0 - 28.0 - 36.0 - static_cast<double>(spalten) * Abstand;
+    const double rest = LinieBreite - 28.0 - 28.0 - 36.0 - static_cast<double>(spalten) * Spaltenabstand;
     for (size_t i = 2; i + 1 < spalten; ++i)
         breiten[i] = std::min(42.0, rest / static_cast<double>(std::max<size_t>(teile, 1)));
     return breiten;
@@ -224,7 +190,7 @@ Berichtsband Phasenkopfband(const Finanzierungsplan& plan, const std::vector<dou
     for (size_t s = 0; s < kopf.size() && s < breiten.size(); ++s) {
         e.push_back(
             Kopfzelle(u"PhaseKopf"_s + QString::number(s), x, 6.0, breiten[s], TeilKopf, Text(kopf[s]), 8));
-        x += breiten[s] + Abstand;
+        x += breiten[s] + Spaltenabstand;
     }
     e.push_back(Waagerechte(u"PhasenLinie"_s, LinieX, 6.0 + TeilKopf + 0.3, LinieBreite));
     return band;
@@ -240,7 +206,7 @@ Berichtsband Phasenband(const Planphase& phase, size_t nummer, const std::vector
         band.elemente.push_back(Beschriftung(
             u"Phase"_s + QString::number(nummer) + u"_"_s + QString::number(s), x, 0.2, Text(zellen[s]),
             Arial(8, letzte), s < 2 ? Qt::AlignLeft : Qt::AlignRight, breiten[s], PhasenZeile));
-        x += breiten[s] + Abstand;
+        x += breiten[s] + Spaltenabstand;
     }
     return band;
 }
@@ -414,7 +380,7 @@ Berichtsband Jahresband(const Planjahr& jahr, size_t spalten)
 
 } // namespace
 
-Planbericht::Planbericht() : m_seitenkopf(Seitenkopf()), m_seitenfuss(Seitenfuss())
+Planbericht::Planbericht() : m_seitenkopf(PlanSeitenkopf()), m_seitenfuss(PlanSeitenfuss())
 {
     m_bericht.Seitenkopf = &m_seitenkopf;
     m_bericht.Seitenfuss = &m_seitenfuss;

@@ -3,6 +3,7 @@
 #include "engine/Ausblick.h"
 #include "engine/Berichtswerte.h"
 #include "engine/Restschuldmodul2.h"
+#include "report/Berichtsteile.h"
 #include "report/Tarvilpreview.h"
 #include "teile/Aussehen.h"
 #include "teile/Zahltexte.h"
@@ -15,12 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The fonts of the design, each replaced by its metric twin.
-Berichtsschrift Arial(double punkt, bool fett = false, bool unterstrichen = false)
-{
-    return {u"Liberation Sans"_s, punkt, fett, unterstrichen};
-}
-
+// The design's other fonts, each replaced by its metric twin.
 Berichtsschrift TimesNewRoman(double punkt, bool fett)
 {
     return {u"Liberation Serif"_s, punkt, fett, false};
@@ -29,33 +25,6 @@ Berichtsschrift TimesNewRoman(double punkt, bool fett)
 Berichtsschrift MsSansSerif(double punkt)
 {
     return {u"Liberation Sans"_s, punkt, false, false};
-}
-
-Berichtselement Beschriftung(const QString& name, double x, double y, const QString& text,
-                             const Berichtsschrift& schrift = Arial(11),
-                             Qt::Alignment ausrichtung = Qt::AlignLeft, double breite = 0, double hoehe = 0)
-{
-    Berichtselement e;
-    e.name = name;
-    e.x = x;
-    e.y = y;
-    e.breite = breite;
-    e.hoehe = hoehe;
-    e.text = text;
-    e.schrift = schrift;
-    e.ausrichtung = ausrichtung;
-    return e;
-}
-
-Berichtselement Waagerechte(const QString& name, double x, double y, double breite)
-{
-    Berichtselement e;
-    e.name = name;
-    e.art = Elementart::Waagerechte;
-    e.x = x;
-    e.y = y;
-    e.breite = breite;
-    return e;
 }
 
 Berichtselement Senkrechte(const QString& name, double x, double y, double hoehe)
@@ -81,10 +50,6 @@ Berichtselement Balken(const QString& name, double x, double y, double hoehe, co
     e.farbe = farbe;
     return e;
 }
-
-// The column that draws the rules and the boxes of the cells run across.
-constexpr double LinieX = 2.6;
-constexpr double LinieBreite = 272.5;
 
 Berichtsband Seitenkopf()
 {

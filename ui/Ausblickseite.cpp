@@ -1,5 +1,6 @@
 #include "ui/Ausblickseite.h"
 
+#include "teile/Feldtext.h"
 #include "ui_Ausblickseite.h"
 
 #include "engine/Feldpruefung.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void SetzeText(QLineEdit* feld, const QString& text)
-{
-    if (feld->text() != text)
-        feld->setText(text);
-}
-
-} // namespace
 
 Ausblickseite::Ausblickseite(QWidget* eltern) : QWidget(eltern), m_ui(std::make_unique<Ui::Ausblickseite>())
 {

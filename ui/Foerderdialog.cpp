@@ -1,5 +1,6 @@
 #include "ui/Foerderdialog.h"
 
+#include "teile/Feldtext.h"
 #include "ui_Foerderdialog.h"
 
 #include "engine/moduletx.h"
@@ -19,12 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void SetzeText(QLineEdit* feld, const QString& text)
-{
-    if (feld->text() != text)
-        feld->setText(text);
-}
 
 std::string Roh(const QLineEdit* feld)
 {

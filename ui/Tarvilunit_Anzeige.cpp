@@ -37,7 +37,7 @@ constexpr float SonderLinks = 35, SonderRechts = 45;
 
 // Distance of month 0 from the track bar's top and of the last month from
 // its bottom.
-constexpr int Rand = 11;
+constexpr int StreifenRand = 11;
 
 const QString HinweisTB1 = u"Wählen Sie hier den Monat, \r\n"
                            u"dessen Details Sie im Darlehens-\r\n"
@@ -120,8 +120,8 @@ void TRechnerForm::richteErgebnisseEin()
 
 void TRechnerForm::BalkenskalaSetzen()
 {
-    BalkenOben = m_ui->TB1->y() + Rand;
-    BalkenSpanne = m_ui->TB1->height() - Rand - BalkenOben;
+    BalkenOben = m_ui->TB1->y() + StreifenRand;
+    BalkenSpanne = m_ui->TB1->height() - StreifenRand - BalkenOben;
 }
 
 bool TRechnerForm::anzeigeEreignis(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // The values of the group "Vorgaben": entry and exit formatting of the text
 // fields, their checks with the rejection, and the two calculator buttons
 // beside the loan amount.
+#include "teile/Feldtext.h"
 #include "ui/Tarvilunit.h"
 #include "ui_Tarvilunit.h"
 
@@ -27,12 +28,6 @@ std::optional<Feld> FeldVon(const QWidget* feld)
 {
     const QString name = feld->objectName();
     return name.size() > 4 ? FeldMitZiffer(static_cast<char>(name[4].toLatin1())) : std::nullopt;
-}
-
-void SetzeText(QLineEdit* feld, const QString& text)
-{
-    if (feld->text() != text)
-        feld->setText(text);
 }
 
 } // namespace
