@@ -2,6 +2,7 @@
 
 #include "engine/Berichtswerte.h"
 #include "report/Drucksystem.h"
+#include "teile/Textdatei.h"
 #include "teile/Zahltexte.h"
 
 #include <QBuffer>
@@ -375,24 +376,6 @@ namespace {
 Druckergebnis Fehler(Druckfehlerart art, const QString& ziel, int fehlernummer = 0)
 {
     return {{art, ziel.toStdString(), fehlernummer}};
-}
-
-// The system's error number behind a file's error text: Qt keeps only the
-// text (made by qt_error_string from errno), so the number is found as the
-// one whose text it is. 0 when the text names none.
-int Fehlernummer(const QFileDevice& datei)
-{
-    const QString text = datei.errorString();
-    for (int nummer = 1; nummer < 256; ++nummer)
-        if (qt_error_string(nummer) == text)
-            return nummer;
-    // Refusals Qt words itself, before any system call.
-    const QFileInfo info(datei.fileName());
-    if (info.isDir())
-        return EISDIR;
-    if (info.exists() && !info.isWritable())
-        return EACCES;
-    return 0;
 }
 
 } // namespace
