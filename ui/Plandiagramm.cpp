@@ -92,6 +92,10 @@ public:
     void setzen(QList<QPolygonF> baender, QList<QColor> farben, double links, double rechts, double unten,
                 double oben)
     {
+        // The same bands on the same axes: nothing to paint again.
+        if (baender == m_baender && farben == m_farben && links == m_links && rechts == m_rechts &&
+            unten == m_unten && oben == m_oben)
+            return;
         m_baender = std::move(baender);
         m_farben = std::move(farben);
         m_links = links;
