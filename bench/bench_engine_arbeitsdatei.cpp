@@ -4,6 +4,7 @@
 // text, reading and checking it, and opening as the window opens it
 // (reading, then calculating the main record, the offers and the plan).
 
+#include "bench/Beispielstand.h"
 #include "engine/Arbeitsdatei.h"
 #include "engine/Restschuldmodul2.h"
 #include "engine/Vorgaben.h"
@@ -15,47 +16,9 @@
 
 namespace {
 
-Angebotseingaben Eingaben(const char* kurs, const char* zins, const char* jahre)
-{
-    Angebotseingaben e;
-    e.Felder = {"250.000,00 DM", kurs, jahre, zins, "1,00 %", "", ""};
-    e.StartMonat = 9;
-    e.StartJahr = 1999;
-    for (size_t i = 2; i < e.Marken.size(); i += 12)
-        e.Marken[i] = {false, true, 2000.0};
-    e.Anschlusszins = "6,00 %";
-    return e;
-}
-
-Foerdereingaben Foerderung(Zahlweise z)
-{
-    Foerdereingaben f = FoerdereingabenVorgabe(9, 1999);
-    f.Felder.Darlehensbetrag = "80.000,00 DM";
-    f.Felder.Sollzins = "2,90 %";
-    f.Felder.Laufzeit = "30 Jahr(e)";
-    f.Felder.TilgungsfreieJahre = "3 Jahr(e)";
-    f.Felder.Zinsbindung = "10 Jahr(e)";
-    f.Zahlweise = z;
-    return f;
-}
-
-Arbeitsstand Stand()
-{
-    Arbeitsstand s;
-    s.Rechnung = Eingaben("100,00 %", "5,50 %", "10 Jahr(e)");
-    s.Angebote = {Eingaben("100,00 %", "5,50 %", "10 Jahr(e)"), Eingaben("96,00 %", "5,20 %", "10 Jahr(e)"),
-                  Eingaben("100,00 %", "5,50 %", "15 Jahr(e)")};
-    s.Plan = {{"Darlehen 1", Eingaben("100,00 %", "5,50 %", "10 Jahr(e)")},
-              {"Darlehen 2", Eingaben("96,00 %", "5,20 %", "10 Jahr(e)")},
-              {"Darlehen 3", Eingaben("100,00 %", "5,50 %", "15 Jahr(e)")},
-              {"KfW-Darlehen", Foerderung(Zahlweise::Monatlich)},
-              {"Landesdarlehen", Foerderung(Zahlweise::Vierteljaehrlich)}};
-    return s;
-}
-
 void BM_ArbeitsdateiSchreiben(benchmark::State& state)
 {
-    const Arbeitsstand s = Stand();
+    const Arbeitsstand s = Beispielstand();
     for (auto _ : state) {
         std::string text = ArbeitsdateiText(s);
         benchmark::DoNotOptimize(text);
@@ -67,7 +30,7 @@ BENCHMARK(BM_ArbeitsdateiSchreiben)->Unit(benchmark::kMicrosecond);
 // Saving as the window saves: the check that the text reads back, then the text.
 void BM_ArbeitsdateiSpeichern(benchmark::State& state)
 {
-    const Arbeitsstand s = Stand();
+    const Arbeitsstand s = Beispielstand();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ArbeitsstandPruefen(s, "plan.zinsolt"));
         std::string text = ArbeitsdateiText(s);
@@ -78,7 +41,7 @@ BENCHMARK(BM_ArbeitsdateiSpeichern)->Unit(benchmark::kMicrosecond);
 
 void BM_ArbeitsdateiLesen(benchmark::State& state)
 {
-    const std::string text = ArbeitsdateiText(Stand());
+    const std::string text = ArbeitsdateiText(Beispielstand());
     for (auto _ : state) {
         Dateiinhalt inhalt = ArbeitsdateiLesen(text, "plan.zinsolt");
         benchmark::DoNotOptimize(inhalt);
@@ -88,7 +51,7 @@ BENCHMARK(BM_ArbeitsdateiLesen)->Unit(benchmark::kMicrosecond);
 
 void BM_ArbeitsdateiOeffnenUndRechnen(benchmark::State& state)
 {
-    const std::string text = ArbeitsdateiText(Stand());
+    const std::string text = ArbeitsdateiText(Beispielstand());
     auto b = std::make_unique<TBerechnung>();
     for (auto _ : state) {
         const Dateiinhalt inhalt = ArbeitsdateiLesen(text, "plan.zinsolt");

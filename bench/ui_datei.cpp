@@ -5,6 +5,7 @@
 // calculates (with the repaint the event loop does after it); saving leaves
 // the field in use, checks the state, writes the text through QSaveFile and
 // renames it into place.
+#include "bench/Beispielstand.h"
 #include "engine/Arbeitsdatei.h"
 #include "ui/Programmstart.h"
 #include "ui/Tarvilunit.h"
@@ -22,41 +23,9 @@ namespace {
 TRechnerForm* Fenster = nullptr;
 QString Ordner;
 
-Angebotseingaben Eingaben(const char* kurs, const char* zins, const char* jahre)
-{
-    Angebotseingaben e;
-    e.Felder = {"250.000,00 DM", kurs, jahre, zins, "1,00 %", "", ""};
-    e.StartMonat = 9;
-    e.StartJahr = 1999;
-    for (size_t i = 2; i < e.Marken.size(); i += 12)
-        e.Marken[i] = {false, true, 2000.0};
-    e.Anschlusszins = "6,00 %";
-    return e;
-}
-
-Foerdereingaben Foerderung(Zahlweise z)
-{
-    Foerdereingaben f = FoerdereingabenVorgabe(9, 1999);
-    f.Felder.Darlehensbetrag = "80.000,00 DM";
-    f.Felder.Sollzins = "2,90 %";
-    f.Felder.Laufzeit = "30 Jahr(e)";
-    f.Felder.TilgungsfreieJahre = "3 Jahr(e)";
-    f.Felder.Zinsbindung = "10 Jahr(e)";
-    f.Zahlweise = z;
-    return f;
-}
-
 QString BeispielDatei()
 {
-    Arbeitsstand s;
-    s.Rechnung = Eingaben("100,00 %", "5,50 %", "10 Jahr(e)");
-    s.Angebote = {Eingaben("100,00 %", "5,50 %", "10 Jahr(e)"), Eingaben("96,00 %", "5,20 %", "10 Jahr(e)"),
-                  Eingaben("100,00 %", "5,50 %", "15 Jahr(e)")};
-    s.Plan = {{"Darlehen 1", Eingaben("100,00 %", "5,50 %", "10 Jahr(e)")},
-              {"Darlehen 2", Eingaben("96,00 %", "5,20 %", "10 Jahr(e)")},
-              {"Darlehen 3", Eingaben("100,00 %", "5,50 %", "15 Jahr(e)")},
-              {"KfW-Darlehen", Foerderung(Zahlweise::Monatlich)},
-              {"Landesdarlehen", Foerderung(Zahlweise::Vierteljaehrlich)}};
+    const Arbeitsstand s = Beispielstand();
     QString pfad = Ordner + u"/plan.zinsolt"_s;
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly))
