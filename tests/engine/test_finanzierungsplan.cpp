@@ -540,20 +540,25 @@ TEST(Plan, BausteinVorDemHorizontGetilgt)
     EXPECT_EQ(PlanMonatstext(e.Phasen[1].Ab), "Mai 2011");
 }
 
-// The phases of "Monatliche Belastung": a promotional loan with 3 free
-// years paid out in January 2001 (follow-up at 4 %, the payment stays A), a
-// bank loan paid out in July 2001 (its follow-up repays 3 %, a new payment),
-// and a quarterly promotional loan with 2 free years paid out in April 2002.
+// A promotional loan with 3 free years paid out in January 2001 (follow-up
+// at 4 %, the payment stays A), a bank loan paid out in July 2001 (its
+// follow-up repays 3 %, a new payment), and a quarterly promotional loan
+// with 2 free years paid out in April 2002.
+Finanzierungsplan DreiPhasenplan()
+{
+    return PlanAus({FoerderBaustein("KfW", Foerderung("80.000,00 DM", "2,90 %", "30", "3", "10",
+                                                      Zahlweise::Monatlich, "4,00 %")),
+                    AnnuitaetenBaustein("Bank", Annuitaet({"100.000,00 DM", "100,00 %", "10 Jahr(e)",
+                                                           "3,70 %", "1,70 %", "", ""},
+                                                          6, 2001, "", "3,00 %")),
+                    FoerderBaustein("Land", Foerderung("40.000,00 DM", "4,00 %", "10", "2", "10",
+                                                       Zahlweise::Vierteljaehrlich, "", 3, 2002))});
+}
+
+// The phases of "Monatliche Belastung" of that plan.
 TEST(Plan, PhasenDerMonatlichenBelastung)
 {
-    const Finanzierungsplan plan =
-        PlanAus({FoerderBaustein("KfW", Foerderung("80.000,00 DM", "2,90 %", "30", "3", "10",
-                                                   Zahlweise::Monatlich, "4,00 %")),
-                 AnnuitaetenBaustein("Bank", Annuitaet({"100.000,00 DM", "100,00 %", "10 Jahr(e)", "3,70 %",
-                                                        "1,70 %", "", ""},
-                                                       6, 2001, "", "3,00 %")),
-                 FoerderBaustein("Land", Foerderung("40.000,00 DM", "4,00 %", "10", "2", "10",
-                                                    Zahlweise::Vierteljaehrlich, "", 3, 2002))});
+    const Finanzierungsplan plan = DreiPhasenplan();
     const Planergebnis e = PlanBerechnen(plan);
     const double anschlussrate = Annuitaetszahlen(plan.Bausteine[1]).Ausblickwerte.Anschlussrate;
     const double quartal = FoerderzahlenDes(plan.Bausteine[2]).Annuitaet;
@@ -621,19 +626,12 @@ TEST(Plan, AussetzungIstEinePhaseSondertilgungNicht)
               Bausteinzelle(plan.Bausteine[0], Bausteinspalte::EffektiverJahreszins));
 }
 
-// The year table: every year's interest and repayment add up to the plan's
+// The year table of the same plan: every year's interest and repayment add up to the plan's
 // interest and loans, its balances are the series' at each December, and
 // the last year ends with nothing owed.
 TEST(Plan, JahrestabelleStimmtMitVerlaufUndSummen)
 {
-    const Finanzierungsplan plan =
-        PlanAus({FoerderBaustein("KfW", Foerderung("80.000,00 DM", "2,90 %", "30", "3", "10",
-                                                   Zahlweise::Monatlich, "4,00 %")),
-                 AnnuitaetenBaustein("Bank", Annuitaet({"100.000,00 DM", "100,00 %", "10 Jahr(e)", "3,70 %",
-                                                        "1,70 %", "", ""},
-                                                       6, 2001, "", "3,00 %")),
-                 FoerderBaustein("Land", Foerderung("40.000,00 DM", "4,00 %", "10", "2", "10",
-                                                    Zahlweise::Vierteljaehrlich, "", 3, 2002))});
+    const Finanzierungsplan plan = DreiPhasenplan();
     const Planergebnis e = PlanBerechnen(plan);
     ASSERT_TRUE(e.Zahlen.Getilgt);
     ASSERT_EQ(e.Jahre.front().Jahr, 2001);
