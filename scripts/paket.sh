@@ -73,10 +73,12 @@ echo "paket: update-mime-database: der Typ application/x-zinsolt mit Endung und 
 
 # 2. The installed program on a real X server. Its own session bus and
 # runtime folder, so no other session on the machine shares the
-# accessibility bus; the bus daemons' chatter is dropped.
+# accessibility bus; the bus daemons' chatter is dropped. The bus starts
+# without the caller's DISPLAY: the accessibility daemons it starts would
+# try that display, and one that has gone leaves them without a registry.
 mkdir -m 700 "$tmp/laufzeit"
 start=$(date +%s%N)
-XDG_RUNTIME_DIR=$tmp/laufzeit dbus-run-session -- /usr/bin/python3 scripts/rauchtest.py "$stage/bin/zinsolt" \
+env -u DISPLAY XDG_RUNTIME_DIR="$tmp/laufzeit" dbus-run-session -- /usr/bin/python3 scripts/rauchtest.py "$stage/bin/zinsolt" \
     2> >(sed -u '/^dbus-daemon\[/d' >&2)
 echo "paket: Rauchtest mit Xvfb und Sitzungsbus: $((($(date +%s%N) - start) / 1000000)) ms"
 
